@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace pavenzo {
+
+// The largest amount one row may hold; its display form "9.999.999,99" fills the field.
+inline constexpr double MaxAmount = 9999999.99;
+
+// The value of a valid amount text, or -1 for an invalid one. Every "." is dropped first, so it
+// is never a decimal point. Callers accept only results of 0 or more.
+double ParseAmount(std::string_view text);
+
+// The largest count a row may hold when it comes from a file or the clipboard.
+inline constexpr std::int64_t MaxCount = 999999;
+
+// A count text is a whole decimal number from 0 to MaxCount, blanks around it ignored.
+std::optional<std::int64_t> ParseCount(std::string_view text);
+
+}  // namespace pavenzo

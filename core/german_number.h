@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// German number notation, independent of the machine's locale: "," is the decimal separator and
+// "." the thousands separator.
+namespace pavenzo {
+
+// Reads optional leading blanks, an optional sign, digits with at most one "," (a lone ","
+// reads as 0), an optional exponent ("E"/"e", optional sign, digits, possibly none) and optional
+// trailing blanks. Only the space character counts as a blank. "." is not accepted here.
+std::optional<double> ReadGermanNumber(std::string_view text);
+
+// The value rounded to 15 significant digits in fixed notation, "," as decimal separator, no
+// thousands separators, no trailing zeros: 1234.5 -> "1234,5", 5 -> "5", 0.00005 -> "0,00005".
+std::string CanonicalText(double value);
+
+// "#,##0.00": 1234.5 -> "1.234,50". The value is first rounded to 15 significant digits.
+std::string FormatMoney(double value);
+// The same pattern for an exact number of cents.
+std::string FormatMoneyCents(std::int64_t cents);
+
+// "#,##0x": 1234 -> "1.234x".
+std::string FormatPieces(std::uint64_t pieces);
+
+}  // namespace pavenzo

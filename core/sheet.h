@@ -1,0 +1,124 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/result.h"
+
+namespace pavenzo {
+
+enum class Column { Amount, Count };
+
+// One of the 60 entry fields: the amount or the count text of a row.
+struct FieldRef {
+  int row = 0;
+  Column column = Column::Amount;
+  friend bool operator==(const FieldRef&, const FieldRef&) = default;
+};
+
+inline FieldRef AmountField(int row) { return {row, Column::Amount}; }
+inline FieldRef CountField(int row) { return {row, Column::Count}; }
+
+// What a sheet operation asks of the window. The sheet decides, the window carries it out, so
+// every rule stays testable without a window.
+struct Outcome {
+  bool ok = true;
+  // Field to focus with the caret after its last character and nothing selected.
+  std::optional<FieldRef> focus;
+  bool beep = false;
+};
+
+// The window implements this to stay a view of the sheet.
+class SheetObserver {
+ public:
+  virtual ~SheetObserver() = default;
+  // The text or the error mark of a field changed.
+  virtual void FieldChanged(FieldRef field) = 0;
+  // The result appeared or was cleared.
+  virtual void ResultChanged() = 0;
+  // RowLevel changed (the hidden rows are empty already).
+  virtual void RowLevelChanged() = 0;
+};
+
+// The payout sheet: 30 rows of amount and count texts and the result computed from them.
+class PayoutSheet {
+ public:
+  static constexpr int RowCount = 30;
+  static constexpr int RowsPerLevel = 10;
+  static constexpr int MaxRowLevel = 2;
+
+  PayoutSheet();
+
+  void SetObserver(SheetObserver* observer) { observer_ = observer; }
+
+  const std::string& Text(FieldRef field) const;
+  const std::string& Amount(int row) const { return Text(AmountField(row)); }
+  const std::string& Count(int row) const { return Text(CountField(row)); }
+
+  // The one way a text changes. Setting the text a field already holds is no change and runs
+  // nothing; any other change runs the change rules (EditChange) once and tells the observer.
+  void SetText(FieldRef field, std::string text);
+
+  // Whether the field carries the error colour from the last failed normalisation.
+  bool IsMarked(FieldRef field) const;
+
+  int RowLevel() const { return rowLevel_; }
+  int LastVisibleRow() const { return rowLevel_ * RowsPerLevel + RowsPerLevel - 1; }
+  bool IsRowVisible(int row) const { return row <= LastVisibleRow(); }
+  // Sets the level directly (loading a file, restoring a backup); rows above it are emptied.
+  void SetRowLevel(int level);
+  // Both return whether the level changed.
+  bool ExpandRows();
+  bool ShrinkRows();
+
+  bool HasInput() const { return hasInput_; }
+  void ClearAllRows();
+
+  Outcome NormalizeRows();
+  Outcome Calculate();
+  void ClearResult();
+  void FormatAmounts();
+  // Adds the pieces for `count` persons paid `amount` euros each to the tallies.
+  void AddBreakdown(std::uint64_t count, double amount);
+
+  bool Calculating() const { return calculating_; }
+  // A result exists exactly while the sum text is non-empty.
+  bool HasResult() const { return !sumText_.empty(); }
+  const std::string& SumText() const { return sumText_; }
+  const std::vector<ResultLine>& ResultLines() const { return lines_; }
+  double GrandTotal() const { return static_cast<double>(grandTotalCents_) / 100.0; }
+  std::int64_t GrandTotalCents() const { return grandTotalCents_; }
+  const std::array<rc, 9>& EuroTally() const { return euroTally_; }
+  const std::array<rc, 6>& CentTally() const { return centTally_; }
+
+ private:
+  struct Row {
+    std::array<std::string, 2> text;
+    std::array<bool, 2> marked{};
+  };
+
+  void EditChange(FieldRef field);
+  void SetMarked(FieldRef field, bool marked);
+  void EmptyRow(int row);
+  void MoveRowUp(int to);
+  Outcome MarkInvalid(FieldRef field);
+  void NotifyField(FieldRef field);
+  void NotifyResult();
+  void NotifyRowLevel();
+
+  std::array<Row, RowCount> rows_;
+  int rowLevel_ = 0;
+  bool hasInput_ = false;
+  bool calculating_ = false;
+  std::string sumText_;
+  std::vector<ResultLine> lines_;
+  std::int64_t grandTotalCents_ = 0;
+  std::array<rc, 9> euroTally_;
+  std::array<rc, 6> centTally_;
+  SheetObserver* observer_ = nullptr;
+};
+
+}  // namespace pavenzo

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/sheet.h"
+#include "platform/clipboard.h"
+
+namespace pavenzo {
+
+// "Summe:   1.000,50  €", shared by both reports.
+std::string TotalLine(const PayoutSheet& sheet);
+// The report's lines in UTF-8, without line ends.
+std::vector<std::string> ReportLines(const PayoutSheet& sheet);
+// The report as the clipboard gets it: Windows-1252, CR LF after every line.
+std::string ReportBytes(const PayoutSheet& sheet);
+
+void CopyListToClipboard(const PayoutSheet& sheet, Clipboard& clipboard);
+
+}  // namespace pavenzo

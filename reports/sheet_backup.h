@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/sheet.h"
+
+namespace pavenzo {
+
+// One copy of the sheet, kept in memory by "new" and brought back by "restore".
+class SheetBackup {
+ public:
+  SheetBackup();
+
+  // Keeps the sheet, then empties it; focus goes to the amount field of row 0.
+  Outcome NewSheet(PayoutSheet& sheet);
+  // Brings the copy back; returns false (and does nothing) while there is none.
+  bool RestoreSheet(PayoutSheet& sheet) const;
+
+  bool BackupValid() const { return backupValid_; }
+  int BackupLevel() const { return backupLevel_; }
+  const std::vector<std::string>& BackupAmounts() const { return backupAmounts_; }
+  const std::vector<std::string>& BackupCounts() const { return backupCounts_; }
+
+ private:
+  std::vector<std::string> backupAmounts_;
+  std::vector<std::string> backupCounts_;
+  int backupLevel_ = 0;
+  bool backupValid_ = false;
+};
+
+}  // namespace pavenzo

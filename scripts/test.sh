@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds and runs every test: the suite in a normal build and again with AddressSanitizer and
+# UndefinedBehaviorSanitizer, a short run of each fuzzer, and the Windows build under Wine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+jobs=$(nproc)
+
+bash scripts/install-deps.sh --windows
+
+export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR=$(mktemp -d)
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+
+echo "== normal build"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$jobs"
+
+echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPAVENZO_SANITIZE=ON \
+  -DPAVENZO_BENCH=OFF >/dev/null
+cmake --build build-asan -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS=suppressions=$root/tests/lsan.supp \
+  ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+echo "== fuzzers"
+bash scripts/run-fuzzers.sh
+
+echo "== Windows build under Wine"
+bash scripts/test-windows.sh
