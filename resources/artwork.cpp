@@ -1,0 +1,95 @@
+#include "resources/artwork.h"
+
+#include <QFile>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+
+#include <array>
+
+namespace pavenzo::artwork {
+namespace {
+
+struct CursorArt {
+  int number;
+  const char* name;
+  int hotX;
+  int hotY;
+};
+
+constexpr std::array<CursorArt, 7> kCursors{{
+    {100, "pfeil", 0, 0},
+    {101, "hand", 12, 1},
+    {102, "no", 16, 11},
+    {103, "beam", 15, 16},
+    {104, "uhr", 16, 10},
+    {105, "schieb", 11, 12},
+    {106, "pflg", 0, 0},
+}};
+
+constexpr QSize kButtonSize(22, 22);
+constexpr QSize kCursorSize(32, 32);
+constexpr QSize kLogoSize(90, 29);
+constexpr QSize kHelpSize(335, 351);
+
+// Renders at exactly the given pixel size with device pixel ratio 1: the window places
+// these pictures pixel by pixel, so a scaled copy would shift every layout.
+QPixmap Render(const QString& path, QSize size) {
+  QSvgRenderer renderer(path);
+  if (!renderer.isValid()) return {};
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  renderer.render(&painter, QRectF(QPointF(0, 0), size));
+  painter.end();
+  return QPixmap::fromImage(image);
+}
+
+// Pictures are drawn once and shared afterwards; QPixmap copies are cheap handles.
+QPixmap Cached(const QString& path, QSize size) {
+  static QHash<QString, QPixmap> cache;
+  auto found = cache.constFind(path);
+  if (found != cache.constEnd()) return *found;
+  QPixmap pixmap = Render(path, size);
+  cache.insert(path, pixmap);
+  return pixmap;
+}
+
+// Only plain lower-case names are picture names, so a name can never reach another
+// folder of the resources.
+bool IsPictureName(const QString& name) {
+  static const QRegularExpression pattern(QStringLiteral("^[a-z]+$"));
+  return pattern.match(name).hasMatch();
+}
+
+}  // namespace
+
+QPixmap ButtonPicture(const QString& name) {
+  if (!IsPictureName(name)) return {};
+  const QString path = QStringLiteral(":/artwork/buttons/%1.svg").arg(name);
+  if (!QFile::exists(path)) return {};
+  return Cached(path, kButtonSize);
+}
+
+QCursor ProgramCursor(int number) {
+  for (const CursorArt& art : kCursors) {
+    if (art.number != number) continue;
+    const QString path = QStringLiteral(":/artwork/cursors/%1.svg").arg(QLatin1String(art.name));
+    const QPixmap pixmap = Cached(path, kCursorSize);
+    if (pixmap.isNull()) break;
+    return QCursor(pixmap, art.hotX, art.hotY);
+  }
+  return QCursor(Qt::ArrowCursor);
+}
+
+QPixmap Logo() {
+  return Cached(QStringLiteral(":/artwork/logo.svg"), kLogoSize);
+}
+
+QPixmap HelpPicture() {
+  return Cached(QStringLiteral(":/artwork/help.svg"), kHelpSize);
+}
+
+}  // namespace pavenzo::artwork
