@@ -1,5 +1,6 @@
 #include "resources/artwork.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QImage>
@@ -47,11 +48,23 @@ QPixmap Render(const QString& path, QSize size) {
   return QPixmap::fromImage(image);
 }
 
+QHash<QString, QPixmap>& Cache() {
+  static QHash<QString, QPixmap> cache;
+  return cache;
+}
+
+// Pixmaps must not outlive the application object, so the cache empties itself while the
+// application shuts down rather than at the end of the process.
+void ClearCache() {
+  Cache().clear();
+}
+
 // Pictures are drawn once and shared afterwards; QPixmap copies are cheap handles.
 QPixmap Cached(const QString& path, QSize size) {
-  static QHash<QString, QPixmap> cache;
+  QHash<QString, QPixmap>& cache = Cache();
   auto found = cache.constFind(path);
   if (found != cache.constEnd()) return *found;
+  if (cache.isEmpty()) qAddPostRoutine(ClearCache);
   QPixmap pixmap = Render(path, size);
   cache.insert(path, pixmap);
   return pixmap;

@@ -52,6 +52,24 @@ QImage CursorSheet(int zoom) {
   return sheet;
 }
 
+// The top of the window as it looks at start and with every command available.
+QImage WindowTop(int zoom) {
+  const QStringList states[] = {
+      QStringLiteral("lado spo zwo dro recho wo neuo fo l r mio zuo").split(QLatin1Char(' ')),
+      QStringLiteral("lado spo zwn drob recho wg neun fo loo roo mio zuo").split(QLatin1Char(' '))};
+  QImage top(396, 2 * 40, QImage::Format_RGB32);
+  top.fill(kWindowBeige);
+  QPainter painter(&top);
+  for (int row = 0; row < 2; ++row) {
+    painter.drawPixmap(8, row * 40 + 6, pavenzo::artwork::Logo());
+    for (int i = 0; i < 12; ++i)
+      painter.drawPixmap(112 + 22 * i, row * 40 + 8,
+                         pavenzo::artwork::ButtonPicture(states[row][i]));
+  }
+  painter.end();
+  return top.scaled(top.size() * zoom);
+}
+
 QImage Enlarged(const QPixmap& picture, int zoom) {
   QImage sheet(picture.size() * zoom + QSize(16, 16), QImage::Format_RGB32);
   sheet.fill(kWindowBeige);
@@ -72,6 +90,7 @@ int main(int argc, char** argv) {
                                   .split(QLatin1Char(' '));
   bool saved = ButtonSheet(buttons, 4).save(out.filePath(QStringLiteral("buttons.png")));
   saved &= CursorSheet(4).save(out.filePath(QStringLiteral("cursors.png")));
+  saved &= WindowTop(3).save(out.filePath(QStringLiteral("window_top.png")));
   saved &= Enlarged(pavenzo::artwork::Logo(), 4).save(out.filePath(QStringLiteral("logo.png")));
   saved &=
       Enlarged(pavenzo::artwork::HelpPicture(), 1).save(out.filePath(QStringLiteral("help.png")));
