@@ -52,7 +52,7 @@ def grey(r, g, b):
     # Disabled pictures are lighter and flatter than their colours, like the beige window
     # shows through them a little.
     luma = 0.299 * r + 0.587 * g + 0.114 * b
-    v = round(100 + luma * 0.55)
+    v = round(84 + luma * 0.6)
     return v, v, v
 
 
