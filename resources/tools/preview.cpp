@@ -3,6 +3,7 @@
 #include "resources/artwork.h"
 
 #include <QDir>
+#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -70,6 +71,20 @@ QImage WindowTop(int zoom) {
   return top.scaled(top.size() * zoom);
 }
 
+// The help window with the label that the window lays over the picture's lower right corner.
+QImage HelpWindow() {
+  QImage window = pavenzo::artwork::HelpPicture().toImage().convertToFormat(QImage::Format_RGB32);
+  QPainter painter(&window);
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setPixelSize(11);
+  painter.setFont(font);
+  const QString caption = QStringLiteral(" ESC = Schließen ");
+  const QRect label(QPoint(228, 326), painter.fontMetrics().size(0, caption));
+  painter.fillRect(label, QColor(216, 215, 190));
+  painter.drawText(label, caption);
+  return window;
+}
+
 QImage Enlarged(const QPixmap& picture, int zoom) {
   QImage sheet(picture.size() * zoom + QSize(16, 16), QImage::Format_RGB32);
   sheet.fill(kWindowBeige);
@@ -92,10 +107,9 @@ int main(int argc, char** argv) {
   saved &= CursorSheet(4).save(out.filePath(QStringLiteral("cursors.png")));
   saved &= WindowTop(3).save(out.filePath(QStringLiteral("window_top.png")));
   saved &= Enlarged(pavenzo::artwork::Logo(), 4).save(out.filePath(QStringLiteral("logo.png")));
+  saved &= HelpWindow().save(out.filePath(QStringLiteral("help.png")));
   saved &=
-      Enlarged(pavenzo::artwork::HelpPicture(), 1).save(out.filePath(QStringLiteral("help.png")));
-  saved &=
-      Enlarged(pavenzo::artwork::HelpPicture(), 2).save(out.filePath(QStringLiteral("help2.png")));
+      Enlarged(QPixmap::fromImage(HelpWindow()), 2).save(out.filePath(QStringLiteral("help2.png")));
   if (!saved) std::fprintf(stderr, "could not write the preview pictures\n");
   return saved ? 0 : 1;
 }
