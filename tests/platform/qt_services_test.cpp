@@ -1,0 +1,66 @@
+#include "platform/cp1252.h"
+#include "platform/qt_beeper.h"
+#include "platform/qt_clipboard.h"
+#include "platform/qt_error_handler.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <string>
+
+namespace pavenzo {
+
+class QtServicesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void reportReplacesTheClipboardAsUnicodeText() {
+    QApplication::clipboard()->setText("alter Inhalt");
+    QtClipboard clipboard;
+    clipboard.SetReport(
+        "St\xFC"
+        "ckelungsliste\r\nSumme:   5,00  \x80\r\n");
+    QCOMPARE(QApplication::clipboard()->text(),
+             QString::fromUtf8("Stückelungsliste\r\nSumme:   5,00  €\r\n"));
+    QCOMPARE(clipboard.Text(),
+             std::optional<std::string>("Stückelungsliste\r\nSumme:   5,00  €\r\n"));
+  }
+
+  void plainTextGoesBothWays() {
+    QtClipboard clipboard;
+    clipboard.SetText("1.234,50");
+    QCOMPARE(QApplication::clipboard()->text(), QString("1.234,50"));
+    QApplication::clipboard()->setText(QString::fromUtf8("Grüße"));
+    QCOMPARE(clipboard.Text(), std::optional<std::string>("Grüße"));
+  }
+
+  void aClipboardWithoutTextGivesNothing() {
+    QApplication::clipboard()->clear();
+    QCOMPARE(QtClipboard().Text(), std::optional<std::string>());
+  }
+
+  void errorHandlerShowsTheGermanMessageAndReturns() {
+    QString shownText;
+    QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      shownText = box->text();
+      shownIcon = box->icon();
+      box->accept();
+    });
+    QtErrorHandler().ShowError("Datei a.pvz kann nicht geöffnet werden");
+    QCOMPARE(shownText, QString::fromUtf8("Datei a.pvz kann nicht geöffnet werden"));
+    QCOMPARE(shownIcon, QMessageBox::Critical);
+  }
+
+  void beepNeedsNoWindow() { QtBeeper().Beep(); }
+};
+
+}  // namespace pavenzo
+
+QTEST_MAIN(pavenzo::QtServicesTest)
+#include "qt_services_test.moc"
