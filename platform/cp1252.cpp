@@ -32,10 +32,6 @@ char ByteOf(char32_t codePoint) {
   return '?';
 }
 
-bool IsContinuation(unsigned char byte) {
-  return (byte & 0xC0) == 0x80;
-}
-
 // Reads one code point at `pos` and moves past it. A malformed sequence yields Invalid and is
 // skipped only as far as it could still have been valid, so one broken character gives one "?"
 // and the byte that broke it starts afresh. The allowed range of the second byte rules out
