@@ -1,0 +1,150 @@
+#include "core/amount_in_words.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace pavenzo {
+namespace {
+
+struct WordsCase {
+  std::string text;
+  std::string words;
+};
+
+TEST(AmountInWords, ReportStyleWithCapitals) {
+  const WordsCase cases[] = {
+      {"70.715,23", "Siebzigtausendsiebenhundertfünfzehn Euro und Dreiundzwanzig Cent"},
+      {"1.234,56", "Eintausendzweihundertvierunddreißig Euro und Sechsundfünfzig Cent"},
+      {"0,56", "Sechsundfünfzig Cent"},
+      {"0,01", "Ein Cent"},
+      {"1,00", "Ein Euro "},
+      {"5,00", "Fünf Euro "},
+      {"1,01", "Ein Euro und Ein Cent"},
+      {"3,05", "Drei Euro und Fünf Cent"},
+      {"101,00", "Einhundertundein Euro "},
+      {"111,00", "Einhundertelf Euro "},
+      {"1.011,00", "Eintausendelf Euro "},
+      {"1.000.000,00", "Einemillion Euro "},
+      {"2.000.000,00", "Zweimillionen Euro "},
+      {"1.000.000.000,00", "Einemilliarde Euro "},
+      {"2.000.000.000,00", "Zweimilliarden Euro "},
+      {"16,17", "Sechzehn Euro und Siebzehn Cent"},
+      {"66,66", "Sechsundsechzig Euro und Sechsundsechzig Cent"},
+      {"77,77", "Siebenundsiebzig Euro und Siebenundsiebzig Cent"},
+      {"0,00", "Null Euro "},
+      {"-5,00", "Minus Fünf Euro "},
+      {"-0,56", "Minus Sechsundfünfzig Cent"},
+      {"1.001,00", "Eintausendundein Euro "},
+      {"1.000.001,00", "Einemillionundein Euro "},
+      {"101.000.000,00", "Einhunderteinemillion Euro "},
+      {"12,40", "Zwölf Euro und Vierzig Cent"},
+      {"48,99", "Achtundvierzig Euro und Neunundneunzig Cent"},
+      {"99,10", "Neunundneunzig Euro und Zehn Cent"},
+      {"13,00", "Dreizehn Euro "},
+      {"100,00", "Einhundert Euro "},
+      {"200.000,00", "Zweihunderttausend Euro "},
+      {"999.999.999.999,99",
+       "Neunhundertneunundneunzigmilliardenneunhundertneunundneunzigmillionen"
+       "neunhundertneunundneunzigtausendneunhundertneunundneunzig Euro und Neunundneunzig Cent"},
+      {"1.000.000.000.000,00", "Zahl zu groß"},
+      {"-1.000.000.000.000,00", "Zahl zu groß"},
+      {"1E400", "Zahl zu groß"},
+      {" \t70.715,23\r\n", "Siebzigtausendsiebenhundertfünfzehn Euro und Dreiundzwanzig Cent"},
+      {"", ""},
+      {"   ", ""},
+      {"abc", ""},
+      {"1,2,3", ""},
+      {"12 Euro", ""},
+  };
+  for (const WordsCase& c : cases) {
+    EXPECT_EQ(AmountInWords(c.text, 3, true), c.words) << '"' << c.text << '"';
+  }
+}
+
+struct StyleCase {
+  std::string text;
+  int style;
+  bool capital;
+  std::string words;
+};
+
+TEST(AmountInWords, OtherStylesAndSmallLetters) {
+  const StyleCase cases[] = {
+      {"1", 0, false, "eins"},
+      {"101", 0, false, "einhundertundeins"},
+      {"1.001", 0, false, "eintausendundeins"},
+      {"21", 0, false, "einundzwanzig"},
+      {"3,50", 0, false, "drei"},
+      {"0", 0, true, "Null"},
+      {"3,50", 1, false, "drei Komma fünf"},
+      {"3,05", 1, false, "drei Komma nullfünf"},
+      {"3,01", 1, false, "drei Komma nulleins"},
+      {"3,10", 1, false, "drei Komma eins"},
+      {"3,25", 1, false, "drei Komma fünfundzwanzig"},
+      {"3,00", 1, false, "drei"},
+      {"3,50", 1, true, "Drei Komma Fünf"},
+      {"3,05", 1, true, "Drei Komma nullFünf"},
+      {"1,01", 2, false, "ein Euro eins"},
+      {"1,01", 2, true, "Ein Euro Eins"},
+      {"0,50", 2, false, "null Euro fünfzig"},
+      {"5,00", 2, false, "fünf Euro "},
+      {"1,01", 3, false, "ein Euro und ein Cent"},
+      {"0,56", 3, false, "sechsundfünfzig Cent"},
+      {"-1", 0, false, "Minus eins"},
+      {"5", 4, false, ""},
+      {"5", -1, false, ""},
+  };
+  for (const StyleCase& c : cases) {
+    EXPECT_EQ(AmountInWords(c.text, c.style, c.capital), c.words)
+        << '"' << c.text << "\" style " << c.style << (c.capital ? " capital" : "");
+  }
+}
+
+TEST(DigitWord, NamesTheDigitsOneToNine) {
+  const std::string words[] = {"",     "ein",   "zwei",   "drei", "vier",
+                               "fünf", "sechs", "sieben", "acht", "neun"};
+  for (char ch = '0'; ch <= '9'; ++ch) EXPECT_EQ(DigitWord(ch), words[ch - '0']) << ch;
+  EXPECT_EQ(DigitWord('a'), "");
+  EXPECT_EQ(DigitWord('\0'), "");
+}
+
+TEST(TwoDigitWords, TensAndUnits) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"00", ""},         {"01", "undeins"},        {"05", "undfünf"},  {"10", "zehn"},
+      {"11", "elf"},      {"12", "zwölf"},          {"13", "dreizehn"}, {"16", "sechzehn"},
+      {"17", "siebzehn"}, {"19", "neunzehn"},       {"20", "zwanzig"},  {"21", "einundzwanzig"},
+      {"30", "dreißig"},  {"34", "vierunddreißig"}, {"40", "vierzig"},  {"55", "fünfundfünfzig"},
+      {"60", "sechzig"},  {"61", "einundsechzig"},  {"70", "siebzig"},  {"77", "siebenundsiebzig"},
+      {"80", "achtzig"},  {"99", "neunundneunzig"}, {"1", ""},          {"123", ""},
+  };
+  for (const auto& [digits, words] : cases) {
+    EXPECT_EQ(TwoDigitWords(digits, "und", "s"), words) << digits;
+  }
+}
+
+TEST(ThreeDigitWords, HundredsBeforeTheRest) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"000", ""},
+      {"001", "eine"},
+      {"011", "elf"},
+      {"100", "einhundert"},
+      {"101", "einhunderteine"},
+      {"999", "neunhundertneunundneunzig"},
+      {"00", ""},
+  };
+  for (const auto& [digits, words] : cases) EXPECT_EQ(ThreeDigitWords(digits, "", "e"), words);
+}
+
+TEST(GroupWords, ScaleWithSingularOrPlural) {
+  EXPECT_EQ(GroupWords("000", "", "e", "e", "en", "milliard"), "");
+  EXPECT_EQ(GroupWords("001", "", "e", "e", "en", "milliard"), "einemilliarde");
+  EXPECT_EQ(GroupWords("002", "", "e", "e", "en", "milliard"), "zweimilliarden");
+  EXPECT_EQ(GroupWords("101", "", "e", "", "en", "million"), "einhunderteinemillion");
+  EXPECT_EQ(GroupWords("011", "", "e", "", "en", "million"), "elfmillionen");
+  EXPECT_EQ(GroupWords("001", "", "", "", "", "tausend"), "eintausend");
+  EXPECT_EQ(GroupWords("001", "und", "s", "", "", ""), "undeins");
+}
+
+}  // namespace
+}  // namespace pavenzo
