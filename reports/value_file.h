@@ -18,6 +18,8 @@ struct ValueFileContent {
 
 // Splits at CR LF, lone CR and lone LF; a zero byte ends the text.
 ValueFileContent ReadValueFile(std::istream& bytes);
+// Sets the level, then the texts of the rows it shows; only fields whose text differs change.
+void ApplyValueFile(PayoutSheet& sheet, const ValueFileContent& content);
 // The Windows-1252 bytes of the visible rows, CR LF after every line.
 std::string ValueFileBytes(const PayoutSheet& sheet);
 

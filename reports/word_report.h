@@ -29,6 +29,9 @@ class WordReport {
   void PrintViaWord(const PayoutSheet& sheet);
   // The end-of-program step: "Quit" on WordApp, if it holds an object; failures ignored.
   void QuitWord();
+  // Lets go of the references without asking Word to quit, so that a document left to the user
+  // outlives a program that ends right after the report.
+  void LeaveWordOpen();
 
   const automation::ObjectPtr& WordApp() const { return wordApp_; }
   const automation::ObjectPtr& WordDoc() const { return wordDoc_; }
