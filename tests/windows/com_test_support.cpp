@@ -1,0 +1,99 @@
+#include "tests/windows/com_test_support.h"
+
+#include <objbase.h>
+
+#include <fstream>
+#include <string>
+
+#include "tests/windows/fake_word.h"
+
+namespace pavenzo::comtest {
+namespace {
+
+// Windows merges the user's classes into HKEY_CLASSES_ROOT; Wine 8 reads class names from the
+// machine's classes only, so the name goes straight into the merged view, which both honour.
+const HKEY kClassesRoot = HKEY_CLASSES_ROOT;
+
+std::wstring ClassIdText() {
+  wchar_t text[64] = {};
+  StringFromGUID2(fakeword::kClassId, text, 64);
+  return text;
+}
+
+std::wstring Folder(const std::wstring& path) {
+  return path.substr(0, path.find_last_of(L"\\/") + 1);
+}
+
+std::wstring ThisProgram() {
+  wchar_t path[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, path, MAX_PATH);
+  return path;
+}
+
+std::wstring UniqueName(const wchar_t* what) {
+  static int counter = 0;
+  return std::wstring(L"pavenzo-fake-word-") + what + L"-" +
+         std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++counter);
+}
+
+}  // namespace
+
+void RegisterClassName(const std::wstring& className) {
+  HKEY key = nullptr;
+  const std::wstring path = className + L"\\CLSID";
+  if (RegCreateKeyExW(kClassesRoot, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key,
+                      nullptr) != ERROR_SUCCESS)
+    return;
+  const std::wstring id = ClassIdText();
+  RegSetValueExW(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(id.c_str()),
+                 static_cast<DWORD>((id.size() + 1) * sizeof(wchar_t)));
+  RegCloseKey(key);
+}
+
+void UnregisterClassName(const std::wstring& className) {
+  RegDeleteTreeW(kClassesRoot, className.c_str());
+}
+
+ServerProcess::ServerProcess(const std::wstring& refuse, int refuseFrom) {
+  wchar_t temp[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, temp);
+  logFile_ = std::wstring(temp) + UniqueName(L"log") + L".txt";
+  const std::wstring readyName = UniqueName(L"ready");
+  const std::wstring stopName = UniqueName(L"stop");
+  ready_ = CreateEventW(nullptr, TRUE, FALSE, readyName.c_str());
+  stop_ = CreateEventW(nullptr, TRUE, FALSE, stopName.c_str());
+
+  const std::wstring program = Folder(ThisProgram()) + L"fake_word_server.exe";
+  std::wstring commandLine = L"\"" + program + L"\" \"" + logFile_ + L"\" " + readyName + L" " +
+                             stopName + L" " + std::to_wstring(GetCurrentProcessId());
+  if (!refuse.empty()) commandLine += L" " + refuse + L" " + std::to_wstring(refuseFrom);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      nullptr, &startup, &process_))
+    return;
+  const HANDLE waitFor[] = {ready_, process_.hProcess};
+  started_ = WaitForMultipleObjects(2, waitFor, FALSE, 20000) == WAIT_OBJECT_0;
+}
+
+ServerProcess::~ServerProcess() {
+  if (process_.hProcess != nullptr) {
+    SetEvent(stop_);
+    if (WaitForSingleObject(process_.hProcess, 20000) != WAIT_OBJECT_0)
+      TerminateProcess(process_.hProcess, 1);
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+  }
+  CloseHandle(ready_);
+  CloseHandle(stop_);
+  DeleteFileW(logFile_.c_str());
+}
+
+std::vector<std::string> ServerProcess::Calls() const {
+  std::vector<std::string> lines;
+  std::ifstream file(logFile_.c_str());
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  return lines;
+}
+
+}  // namespace pavenzo::comtest

@@ -1,0 +1,199 @@
+// The Word report end to end through real COM: the fake Word runs as a server process of its
+// own, registered as "Word.Application" in this Wine prefix, and records every call it gets.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/sheet.h"
+#include "platform/automation.h"
+#include "reports/clipboard_report.h"
+#include "reports/word_report.h"
+#include "tests/windows/com_test_support.h"
+
+namespace pavenzo {
+namespace {
+
+class RecordingClipboard : public Clipboard {
+ public:
+  void SetReport(const std::string& cp1252) override { report = cp1252; }
+  void SetText(const std::string& utf8) override { report = utf8; }
+  std::optional<std::string> Text() const override { return report; }
+  std::optional<std::string> report;
+};
+
+class CountingBeeper : public Beeper {
+ public:
+  void Beep() override { ++beeps; }
+  int beeps = 0;
+};
+
+// The sheet whose result lists every kind of note and most coins.
+void FillExample(PayoutSheet& sheet) {
+  const char* rows[][2] = {{"5027,50", "1"}, {"2988,91", "3"}, {"2103,75", "7"}, {"1999,75", "21"}};
+  for (int row = 0; row < 4; ++row) {
+    sheet.SetText(AmountField(row), rows[row][0]);
+    sheet.SetText(CountField(row), rows[row][1]);
+  }
+  ASSERT_TRUE(sheet.Calculate().ok);
+  ASSERT_EQ(sheet.SumText(), "70.715,23");
+}
+
+// Everything one successful report sends to Application number `app`.
+std::vector<std::string> ExpectedReport(int app) {
+  const std::string a = "Application#" + std::to_string(app);
+  const std::string d = "Document#" + std::to_string(app);
+  std::vector<std::string> calls = {
+      a + " get Documents",
+      "Documents get Add",
+      a + " get Selection",
+      "Selection method TypeParagraph",
+      a + " get Selection",
+      "Selection method TypeParagraph",
+      a + " get Selection",
+      "Selection method MoveUp(5, 2)",
+      a + " get Selection",
+      "Selection put Text = \"Stückelungsliste\"",
+      a + " get Selection",
+      "Selection get Font",
+      "Font put Underline = 1",
+      a + " get Selection",
+      "Selection method Movedown(5, 2)",
+      a + " get Selection",
+      "Selection get Range",
+      d + " get Tables",
+      "Tables method Add(<Range>, ref 13, ref 3, 0, 1)",
+  };
+  const char* lines[][3] = {{"116x", "500", "EURO"}, {"48x", "200", "EURO"}, {"7x", "100", "EURO"},
+                            {"24x", "50", "EURO"},   {"46x", "20", "EURO"},  {"3x", "10", "EURO"},
+                            {"25x", "5", "EURO"},    {"53x", "2", "EURO"},   {"10x", "1", "EURO"},
+                            {"32x", "50", "CENT"},   {"34x", "20", "CENT"},  {"28x", "5", "CENT"},
+                            {"3x", "1", "CENT"}};
+  int r = 0;
+  for (const auto& line : lines) {
+    const std::string cell = "Table method Cell(" + std::to_string(++r) + ", ";
+    for (int column = 1; column <= 2; ++column) {
+      calls.push_back(cell + std::to_string(column) + ")");
+      calls.push_back("Cell method Select");
+      calls.push_back(a + " get Selection");
+      calls.push_back("Selection get ParagraphFormat");
+      calls.push_back("ParagraphFormat put Alignment = 2");
+    }
+    for (int column = 1; column <= 3; ++column) {
+      calls.push_back(cell + std::to_string(column) + ")");
+      calls.push_back("Cell get Range");
+      calls.push_back("Range put Text = \"" + std::string(line[column - 1]) + "\"");
+    }
+  }
+  const std::vector<std::string> end = {
+      "Table method AutoFitBehavior(1)",
+      a + " get ActiveDocument",
+      d + " put AutoHyphenation = true",
+      a + " get Selection",
+      "Selection method MoveDown(5, 1)",
+      a + " get Selection",
+      "Selection method TypeParagraph",
+      a + " get Selection",
+      "Selection put Text = \"Summe:   70.715,23  €\"",
+      a + " get Selection",
+      "Selection method MoveRight(1, 1)",
+      a + " get Selection",
+      "Selection method TypeParagraph",
+      a + " get Selection",
+      "Selection method TypeParagraph",
+      a + " get Selection",
+      "Selection put Text = \"In Worten: \"",
+      a + " get Selection",
+      "Selection method MoveRight(1, 1)",
+      a + " get Selection",
+      "Selection method TypeParagraph",
+      a + " get Selection",
+      "Selection put Text = \"Siebzigtausendsiebenhundertfünfzehn Euro und Dreiundzwanzig Cent\"",
+      a + " get Selection",
+      "Selection method MoveRight(1, 1)",
+      a + " put Visible = true",
+  };
+  calls.insert(calls.end(), end.begin(), end.end());
+  return calls;
+}
+
+class WordReportThroughCom : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    comtest::RegisterClassName(L"Word.Application");
+    FillExample(sheet_);
+  }
+  void TearDown() override { comtest::UnregisterClassName(L"Word.Application"); }
+
+  WordReport::Services Services() {
+    return {*automation_, clipboard_, beeper_, [this](bool busy) { cursor_.push_back(busy); }};
+  }
+
+  std::unique_ptr<automation::Automation> automation_ = automation::MakeSystemAutomation();
+  PayoutSheet sheet_;
+  RecordingClipboard clipboard_;
+  CountingBeeper beeper_;
+  std::vector<bool> cursor_;
+};
+
+TEST_F(WordReportThroughCom, BuildsTheDocumentWithExactlyWordsCallSequence) {
+  comtest::ServerProcess server;
+  ASSERT_TRUE(server.Started());
+  {
+    WordReport report(Services());
+    report.PrintViaWord(sheet_);
+    EXPECT_EQ(server.Calls(), ExpectedReport(1));
+    EXPECT_EQ(beeper_.beeps, 0);
+    EXPECT_FALSE(clipboard_.report.has_value());
+    EXPECT_EQ(cursor_, (std::vector<bool>{true, false}));
+  }
+  // Leaving the program asks Word to quit, and nothing else.
+  std::vector<std::string> withQuit = ExpectedReport(1);
+  withQuit.push_back("Application#1 method Quit");
+  EXPECT_EQ(server.Calls(), withQuit);
+}
+
+TEST_F(WordReportThroughCom, ARefusedCallFallsBackAndOnlyTheLastWordIsAskedToQuit) {
+  comtest::ServerProcess server(L"AutoFitBehavior", 2);
+  ASSERT_TRUE(server.Started());
+  std::vector<std::string> expected = ExpectedReport(1);
+  {
+    WordReport report(Services());
+    report.PrintViaWord(sheet_);
+    ASSERT_EQ(beeper_.beeps, 0);
+
+    report.PrintViaWord(sheet_);
+    // The second Word stops taking calls at the refused one, and the report goes to the
+    // clipboard instead.
+    std::vector<std::string> second = ExpectedReport(2);
+    const auto refused = std::find(second.begin(), second.end(), "Table method AutoFitBehavior(1)");
+    ASSERT_NE(refused, second.end());
+    second.erase(refused + 1, second.end());
+    second.back() += " -> refused";
+    expected.insert(expected.end(), second.begin(), second.end());
+    EXPECT_EQ(server.Calls(), expected);
+    EXPECT_EQ(beeper_.beeps, 1);
+    EXPECT_EQ(clipboard_.report, ReportBytes(sheet_));
+    EXPECT_EQ(cursor_, (std::vector<bool>{true, false, true, false}));
+  }
+  expected.push_back("Application#2 method Quit");
+  EXPECT_EQ(server.Calls(), expected);
+}
+
+TEST_F(WordReportThroughCom, WithoutWordRegisteredTheReportGoesToTheClipboard) {
+  comtest::UnregisterClassName(L"Word.Application");
+  EXPECT_THROW(automation_->CreateObject("Word.Application"), automation::AutomationError);
+  {
+    WordReport report(Services());
+    report.PrintViaWord(sheet_);
+    EXPECT_EQ(beeper_.beeps, 1);
+    EXPECT_EQ(clipboard_.report, ReportBytes(sheet_));
+    EXPECT_EQ(report.WordApp(), nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace pavenzo
