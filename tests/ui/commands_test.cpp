@@ -1,0 +1,334 @@
+// The button strip, the command keys, growing and shrinking, value files and the Word command.
+#include <fstream>
+#include <sstream>
+
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include "form_fixture.h"
+#include "platform/cp1252.h"
+
+using namespace pavenzo;
+using namespace pavenzo::test;
+
+class CommandsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() { f = std::make_unique<FormFixture>(); }
+  void cleanup() { f.reset(); }
+
+  void StartLooks();
+  void PressShowsThePictureOnlyWhereTheCommandApplies_data();
+  void PressShowsThePictureOnlyWhereTheCommandApplies();
+  void ReleaseCountsWhereverThePointerIs();
+  void CalculateAndClipboardButtons();
+  void NewAndRestoreButtonsAndTheirLooks();
+  void GrowAndShrinkAtTheLimits();
+  void PointerStaysOnTheSpotOfTheMovedWindow();
+  void MinimiseAndCloseButtons();
+  void CommandKeys();
+  void LetterTypedIntoAFieldIsRefusedAndRunsItsCommand();
+  void WordFallsBackToTheClipboard();
+  void SaveAndLoadThroughTheDialogs();
+  void CancelledDialogsChangeNothing();
+  void FileErrorsReachTheGuard();
+  void EnterAndEscapeOnKeyDown();
+
+ private:
+  std::unique_ptr<FormFixture> f;
+};
+
+void CommandsTest::StartLooks() {
+  const std::vector<std::pair<ButtonId, bool>> looks = {
+      {ButtonId::zwo, false}, {ButtonId::dro, false}, {ButtonId::neuo, false},
+      {ButtonId::wo, false},  {ButtonId::l, false},   {ButtonId::r, true}};
+  for (auto [id, enabled] : looks) {
+    QCOMPARE(f->button(id).LooksEnabled(), enabled);
+    QCOMPARE(f->button(id).Face()->cursor().pixmap().cacheKey(),
+             artwork::ProgramCursor(enabled ? 101 : 102).pixmap().cacheKey());
+  }
+  QCOMPARE(f->button(ButtonId::zwo).Face()->Pixmap().toImage(),
+           artwork::ButtonPicture("zwg").toImage());
+  QCOMPARE(f->button(ButtonId::wo).Face()->Pixmap().toImage(),
+           artwork::ButtonPicture("wo").toImage());
+  QCOMPARE(f->button(ButtonId::r).Face()->Pixmap().toImage(),
+           artwork::ButtonPicture("roo").toImage());
+}
+
+void CommandsTest::PressShowsThePictureOnlyWhereTheCommandApplies_data() {
+  QTest::addColumn<int>("button");
+  QTest::addColumn<bool>("onEmptySheet");
+  QTest::addColumn<bool>("afterCalculation");
+  // The pressed picture on an empty sheet, and on a calculated sheet at 30 rows.
+  QTest::newRow("lado") << int(ButtonId::lado) << true << true;
+  QTest::newRow("spo") << int(ButtonId::spo) << true << true;
+  QTest::newRow("zwo") << int(ButtonId::zwo) << false << true;
+  QTest::newRow("dro") << int(ButtonId::dro) << false << true;
+  QTest::newRow("recho") << int(ButtonId::recho) << true << true;
+  QTest::newRow("wo") << int(ButtonId::wo) << false << false;
+  QTest::newRow("neuo") << int(ButtonId::neuo) << false << true;
+  QTest::newRow("fo") << int(ButtonId::fo) << true << true;
+  QTest::newRow("l") << int(ButtonId::l) << false << true;
+  QTest::newRow("r") << int(ButtonId::r) << true << false;
+  QTest::newRow("mio") << int(ButtonId::mio) << true << true;
+  QTest::newRow("zuo") << int(ButtonId::zuo) << true << true;
+}
+
+void CommandsTest::PressShowsThePictureOnlyWhereTheCommandApplies() {
+  QFETCH(int, button);
+  QFETCH(bool, onEmptySheet);
+  QFETCH(bool, afterCalculation);
+  const auto id = static_cast<ButtonId>(button);
+  f->Press(id, Qt::RightButton);
+  QCOMPARE(f->PressedShown(id), onEmptySheet);
+  f->button(id).ShowPressed(false);
+
+  f->sheet().SetRowLevel(2);
+  f->FillExample();
+  f->form->Calculate();
+  f->Press(id);
+  QCOMPARE(f->PressedShown(id), afterCalculation);
+}
+
+void CommandsTest::ReleaseCountsWhereverThePointerIs() {
+  f->FillExample();
+  Picture* face = f->button(ButtonId::recho).Face();
+  QTest::mousePress(face, Qt::LeftButton, {}, QPoint(5, 5));
+  QVERIFY(f->PressedShown(ButtonId::recho));
+  QTest::mouseRelease(face, Qt::LeftButton, {}, QPoint(-200, 300));
+  QVERIFY(!f->PressedShown(ButtonId::recho));
+  QCOMPARE(f->form->Label2->text(), QString("70.715,23"));
+}
+
+void CommandsTest::CalculateAndClipboardButtons() {
+  f->Click(ButtonId::zwo);
+  f->Click(ButtonId::dro);
+  QVERIFY(!f->clipboard.text && f->clipboard.report.empty());
+  QCOMPARE(f->automation.created, 0);
+
+  f->Fill({{"1000,50", "1"}});
+  f->Click(ButtonId::recho);
+  QCOMPARE(f->form->lv->topLevelItemCount(), 2);
+  QVERIFY(f->button(ButtonId::zwo).LooksEnabled());
+  f->Click(ButtonId::zwo);
+  QVERIFY(!f->PressedShown(ButtonId::zwo));
+  const std::string report = Cp1252ToUtf8(f->clipboard.report);
+  QVERIFY2(report.starts_with("Stückelungsliste\r\n"), report.c_str());
+  QVERIFY(report.find("Summe:   1.000,50  €") != std::string::npos);
+}
+
+void CommandsTest::NewAndRestoreButtonsAndTheirLooks() {
+  f->Click(ButtonId::wo);  // nothing to restore yet
+  QVERIFY(!f->sheet().HasInput());
+  f->sheet().SetRowLevel(1);
+  f->Fill({{"12", "3"}});
+  f->sheet().SetText(AmountField(15), "8");
+  QVERIFY(f->button(ButtonId::neuo).LooksEnabled());
+  f->Click(ButtonId::neuo);
+  QCOMPARE(f->amount(0)->text(), QString());
+  QCOMPARE(QApplication::focusWidget(), f->amount(0));
+  QVERIFY(!f->button(ButtonId::neuo).LooksEnabled());
+  QVERIFY(f->button(ButtonId::wo).LooksEnabled());
+  QCOMPARE(f->button(ButtonId::wo).Face()->Pixmap().toImage(),
+           artwork::ButtonPicture("wg").toImage());
+  f->Click(ButtonId::neuo);  // nothing left to keep: the backup stays
+  f->Click(ButtonId::l);
+  QCOMPARE(f->form->height(), 410);
+  f->Click(ButtonId::wo);
+  QCOMPARE(f->sheet().RowLevel(), 1);
+  QCOMPARE(f->form->height(), 485);
+  QCOMPARE(f->amount(15)->text(), QString("8"));
+  QVERIFY(f->amount(15)->isVisible());
+  QVERIFY(f->button(ButtonId::l).LooksEnabled());
+  QVERIFY(f->button(ButtonId::r).LooksEnabled());
+}
+
+void CommandsTest::GrowAndShrinkAtTheLimits() {
+  f->Press(ButtonId::l);
+  QVERIFY(!f->PressedShown(ButtonId::l));
+  f->Release(ButtonId::l);
+  QCOMPARE(f->sheet().RowLevel(), 0);
+  for (int expected : {485, 685}) {
+    f->Click(ButtonId::r);
+    QCOMPARE(f->form->height(), expected);
+  }
+  QVERIFY(!f->button(ButtonId::r).LooksEnabled());
+  QVERIFY(f->button(ButtonId::l).LooksEnabled());
+  QVERIFY(f->count(29)->isVisible());
+  f->Click(ButtonId::r);
+  QCOMPARE(f->sheet().RowLevel(), 2);
+
+  f->Fill({{"5", "1"}});
+  f->sheet().SetText(AmountField(25), "9");
+  f->form->Calculate();
+  f->Click(ButtonId::l);
+  QCOMPARE(f->form->height(), 485);
+  QVERIFY(!f->amount(20)->isVisible());
+  QCOMPARE(Q(f->sheet().Amount(20)), QString());
+  QCOMPARE(f->form->Label2->text(), QString());
+  f->Click(ButtonId::l);
+  QCOMPARE(f->form->height(), 410);
+  QVERIFY(!f->button(ButtonId::l).LooksEnabled());
+  QVERIFY(f->button(ButtonId::r).LooksEnabled());
+}
+
+void CommandsTest::PointerStaysOnTheSpotOfTheMovedWindow() {
+  const QPoint onButton = f->form->mapToGlobal(f->button(ButtonId::r).Face()->geometry().center());
+  QCursor::setPos(onButton);
+  const int oldTop = f->form->y();
+  f->Click(ButtonId::r);
+  QVERIFY(f->form->y() < oldTop);  // 75 taller, centred again
+  QCOMPARE(QCursor::pos(), onButton + QPoint(0, f->form->y() - oldTop));
+  // At the limit nothing moves.
+  f->Click(ButtonId::r);
+  const QPoint before = QCursor::pos();
+  f->Click(ButtonId::r);
+  QCOMPARE(QCursor::pos(), before);
+}
+
+void CommandsTest::MinimiseAndCloseButtons() {
+  QElapsedTimer clock;
+  clock.start();
+  f->Click(ButtonId::mio);
+  QVERIFY(clock.elapsed() >= 75);
+  QVERIFY(f->form->isMinimized());
+  f->form->showNormal();
+  f->Click(ButtonId::zuo);
+  QVERIFY(clock.elapsed() >= 75 + 111);
+  QVERIFY(!f->form->isVisible());
+}
+
+void CommandsTest::CommandKeys() {
+  TForm1& w = *f->form;
+  f->amount(0)->setFocus();
+  QTest::keyClick(&w, Qt::Key_PageDown);
+  QCOMPARE(f->sheet().RowLevel(), 1);
+  QTest::keyClick(&w, Qt::Key_PageUp);
+  QCOMPARE(f->sheet().RowLevel(), 0);
+  QTest::keyClick(&w, Qt::Key_PageUp);
+  QCOMPARE(f->sheet().RowLevel(), 0);
+
+  QTest::keyClick(&w, Qt::Key_Z);
+  QTest::keyClick(&w, Qt::Key_D);
+  QTest::keyClick(&w, Qt::Key_N);
+  QVERIFY(!f->clipboard.text && f->clipboard.report.empty());
+
+  f->Fill({{"2", "1"}});
+  QTest::keyClick(&w, Qt::Key_Return);
+  QTest::keyClick(&w, Qt::Key_Z);
+  QVERIFY(!f->clipboard.report.empty());
+  QTest::keyClick(&w, Qt::Key_N);
+  QVERIFY(!f->sheet().HasInput());
+  QTest::keyClick(&w, Qt::Key_W);
+  QCOMPARE(Q(f->sheet().Amount(0)), QString("2,00"));
+  QTest::keyClick(&w, Qt::Key_S);
+  QCOMPARE(f->dialogs.saveAsked, 1);
+  QTest::keyClick(&w, Qt::Key_L);
+  QCOMPARE(f->dialogs.openAsked, 1);
+  QTest::keyClick(&w, Qt::Key_F1);
+  QVERIFY(f->form2->isVisible());
+  QTest::keyClick(&w, Qt::Key_F1);
+  QVERIFY(!f->form2->isVisible());
+  QTest::keyClick(&w, Qt::Key_Space);
+  QVERIFY(w.isMinimized());
+}
+
+void CommandsTest::LetterTypedIntoAFieldIsRefusedAndRunsItsCommand() {
+  f->Fill({{"12", "1"}});
+  f->amount(0)->setFocus();
+  f->amount(0)->end(false);
+  QTest::keyClick(f->amount(0), Qt::Key_S);
+  QCOMPARE(f->amount(0)->text(), QString("12"));
+  QCOMPARE(f->dialogs.saveAsked, 1);
+  QTest::keyClick(f->count(0), Qt::Key_PageDown);
+  QCOMPARE(f->sheet().RowLevel(), 1);
+  QTest::keyClick(f->count(0), Qt::Key_Space);
+  QCOMPARE(f->count(0)->text(), QString("1"));
+  QVERIFY(f->form->isMinimized());
+}
+
+void CommandsTest::WordFallsBackToTheClipboard() {
+  const auto system = automation::MakeSystemAutomation();
+  FormFixture g(system.get());
+  g.Fill({{"0,56", "1"}});
+  g.form->Calculate();
+  g.Click(ButtonId::dro);
+  QCOMPARE(g.beeper.beeps, 1);
+  const std::string report = Cp1252ToUtf8(g.clipboard.report);
+  QVERIFY2(report.ends_with("Sechsundfünfzig Cent\r\n"), report.c_str());
+  QVERIFY(!QApplication::overrideCursor());
+  // The key does the same; a locked clipboard is reported after the beep.
+  g.clipboard.locked = true;
+  QTest::keyClick(g.form.get(), Qt::Key_D);
+  QCOMPARE(g.beeper.beeps, 2);
+  QCOMPARE(g.errors.messages.size(), size_t(1));
+}
+
+void CommandsTest::SaveAndLoadThroughTheDialogs() {
+  QTemporaryDir dir;
+  const std::string path = (dir.path() + "/werte.pvz").toStdString();
+  f->sheet().SetRowLevel(1);
+  f->Fill({{"1.250,00", "3"}, {"40,00", "1"}});
+  f->dialogs.savePath = path;
+  f->Click(ButtonId::spo);
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << file.rdbuf();
+  QCOMPARE(QString::fromStdString(bytes.str()).count("\r\n"), 40);
+  QVERIFY(bytes.str().starts_with("1.250,00\r\n3\r\n40,00\r\n1\r\n"));
+
+  // A 60-line file from a sheet of 10 rows.
+  {
+    std::ofstream big(path, std::ios::binary | std::ios::trunc);
+    for (int row = 0; row < 30; ++row)
+      big << (row == 22 ? "7" : "") << "\r\n"
+          << "\r\n";
+  }
+  f->Click(ButtonId::l);
+  f->form->Calculate();
+  f->dialogs.openPath = path;
+  f->Click(ButtonId::lado);
+  QCOMPARE(f->sheet().RowLevel(), 2);
+  QCOMPARE(f->form->height(), 685);
+  QCOMPARE(f->amount(22)->text(), QString("7"));
+  QVERIFY(f->amount(22)->isVisible());
+  QCOMPARE(f->amount(0)->text(), QString());
+  QVERIFY(!f->button(ButtonId::r).LooksEnabled());
+  QVERIFY(f->button(ButtonId::l).LooksEnabled());
+  QCOMPARE(f->form->Label2->text(), QString());
+}
+
+void CommandsTest::CancelledDialogsChangeNothing() {
+  f->Fill({{"3", "1"}});
+  f->form->Calculate();
+  f->Click(ButtonId::lado);
+  f->Click(ButtonId::spo);
+  QCOMPARE(f->dialogs.openAsked, 1);
+  QCOMPARE(f->dialogs.saveAsked, 1);
+  QCOMPARE(f->form->Label2->text(), QString("3,00"));
+  QVERIFY(f->errors.messages.empty());
+}
+
+void CommandsTest::FileErrorsReachTheGuard() {
+  f->Fill({{"3", "1"}});
+  f->dialogs.openPath = "/nonexistent/folder/werte.pvz";
+  f->dialogs.savePath = "/nonexistent/folder/werte.pvz";
+  f->form->LoadValues();
+  f->form->SaveValues();
+  QCOMPARE(f->errors.messages.size(), size_t(2));
+  QVERIFY(Q(f->errors.messages[0]).contains("kann nicht geöffnet werden"));
+  QVERIFY(Q(f->errors.messages[1]).contains("kann nicht erstellt werden"));
+  QCOMPARE(f->amount(0)->text(), QString("3"));
+}
+
+void CommandsTest::EnterAndEscapeOnKeyDown() {
+  f->Fill({{"3", "1"}});
+  QTest::keyPress(f->count(0), Qt::Key_Enter);
+  QCOMPARE(f->form->Label2->text(), QString("3,00"));
+  QTest::keyPress(f->amount(0), Qt::Key_Escape);
+  QVERIFY(!f->form->isVisible());
+}
+
+QTEST_MAIN(CommandsTest)
+#include "commands_test.moc"

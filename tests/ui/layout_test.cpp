@@ -1,0 +1,153 @@
+// The main window's places, sizes, colours, heights and outline.
+#include <QLabel>
+#include <QScreen>
+#include <QTreeWidget>
+
+#include "form_fixture.h"
+
+using namespace pavenzo;
+using namespace pavenzo::test;
+
+class LayoutTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void ControlsStandWhereTheWindowPutsThem();
+  void ButtonsFillTheStripFromTheRight();
+  void HeightFollowsTheRowLevel_data();
+  void HeightFollowsTheRowLevel();
+  void OutlineIsARoundedRectangleOfTheWindowSize();
+  void FramesAndOutlineArePainted();
+  void WindowIsBorderlessAndTitled();
+  void LogoDragMovesTheWindow();
+};
+
+void LayoutTest::ControlsStandWhereTheWindowPutsThem() {
+  FormFixture f;
+  TForm1& w = *f.form;
+  QCOMPARE(w.width(), 396);
+  QCOMPARE(w.lv->geometry(), QRect(20, 60, 223, 257));
+  for (int row : {0, 1, 9, 29}) {
+    QCOMPARE(f.amount(row)->geometry(), QRect(246, 60 + 20 * row, 100, 17));
+    QCOMPARE(f.count(row)->geometry(), QRect(349, 60 + 20 * row, 27, 17));
+    QCOMPARE(f.amount(row)->isVisibleTo(&w), row < 10);
+  }
+  const std::vector<std::pair<QString, QRect>> labels = {
+      {"Stück", QRect(20, 40, 119, 17)},  {"Wert", QRect(142, 40, 47, 17)},
+      {"Whrng.", QRect(192, 40, 51, 17)}, {"Euro", QRect(246, 40, 100, 17)},
+      {"Anz.", QRect(349, 40, 27, 17)},   {"Summe:", QRect(20, 320, 45, 17)}};
+  for (int i = 0; i < 6; ++i) {
+    QCOMPARE(w.HeaderLabel[i]->text(), labels[i].first);
+    QCOMPARE(w.HeaderLabel[i]->geometry(), labels[i].second);
+    QCOMPARE(w.HeaderLabel[i]->palette().color(QPalette::Window), QColor(192, 192, 192));
+  }
+  QCOMPARE(w.Label2->geometry(), QRect(68, 320, 175, 17));
+  QCOMPARE(w.Label2->palette().color(QPalette::Window), QColor(252, 249, 186));
+  QCOMPARE(w.Label3->pos(), QPoint(45, 349));
+  QCOMPARE(w.Label3->text(), QString("Velmar-Software            Version 3.3b"));
+  QCOMPARE(w.Image1->geometry(), QRect(8, 6, 90, 29));
+  QCOMPARE(w.palette().color(QPalette::Window), QColor(232, 227, 206));
+  QCOMPARE(w.lv->palette().color(QPalette::Base), QColor(233, 236, 248));
+  QCOMPARE(f.amount(0)->Background(), TForm1::EditColor);
+  QVERIFY(f.amount(0)->alignment() & Qt::AlignRight);
+  QCOMPARE(w.lv->columnWidth(0), 0);
+  QCOMPARE(w.lv->columnWidth(1), 120);
+  QCOMPARE(w.lv->columnWidth(2), 50);
+  QCOMPARE(w.lv->columnWidth(3), 50);
+  // Horizontally centred in the work area.
+  const QRect area = w.screen()->availableGeometry();
+  QCOMPARE(w.x(), (area.width() - 396) / 2 + area.left());
+}
+
+void LayoutTest::ButtonsFillTheStripFromTheRight() {
+  FormFixture f;
+  for (int i = 0; i < ButtonCount; ++i) {
+    const CommandButton& b = f.button(static_cast<ButtonId>(i));
+    QCOMPARE(b.Face()->geometry(), QRect(112 + 22 * i, 8, 22, 22));
+    QCOMPARE(b.Pressed()->geometry(), b.Face()->geometry());
+    QVERIFY(!b.Pressed()->isVisible());
+    QCOMPARE(b.Face()->toolTip(), QString::fromUtf8(ButtonTable[i].hint));
+  }
+}
+
+void LayoutTest::HeightFollowsTheRowLevel_data() {
+  QTest::addColumn<int>("level");
+  QTest::addColumn<int>("height");
+  QTest::newRow("10 rows") << 0 << 410;
+  QTest::newRow("20 rows") << 1 << 485;
+  QTest::newRow("30 rows") << 2 << 685;
+}
+
+void LayoutTest::HeightFollowsTheRowLevel() {
+  QFETCH(int, level);
+  QFETCH(int, height);
+  FormFixture f;
+  f.sheet().SetRowLevel(level);
+  QCOMPARE(f.form->height(), height);
+  const QRect area = f.form->screen()->availableGeometry();
+  QCOMPARE(f.form->y(), area.top() + (area.height() - height) / 2);
+  for (int row = 0; row < PayoutSheet::RowCount; ++row) {
+    QCOMPARE(f.count(row)->isVisibleTo(f.form.get()), row < (level + 1) * 10);
+  }
+  QCOMPARE(f.form->WindowRegion().boundingRect(), QRect(0, 0, 396, height));
+}
+
+void LayoutTest::OutlineIsARoundedRectangleOfTheWindowSize() {
+  FormFixture f;
+  const QRegion& region = f.form->WindowRegion();
+  QCOMPARE(f.form->mask(), region);
+  QCOMPARE(region.boundingRect(), QRect(0, 0, 396, 410));
+  for (QPoint corner : {QPoint(0, 0), QPoint(395, 0), QPoint(0, 409), QPoint(395, 409),
+                        QPoint(1, 1), QPoint(394, 408)}) {
+    QVERIFY2(!region.contains(corner),
+             qPrintable(QString("%1,%2").arg(corner.x()).arg(corner.y())));
+  }
+  for (QPoint inside : {QPoint(10, 0), QPoint(0, 10), QPoint(385, 409), QPoint(198, 205)}) {
+    QVERIFY(region.contains(inside));
+  }
+  f.sheet().SetRowLevel(1);
+  QVERIFY(f.form->WindowRegion().contains(QPoint(198, 480)));
+  QVERIFY(!f.form->WindowRegion().contains(QPoint(395, 484)));
+}
+
+void LayoutTest::FramesAndOutlineArePainted() {
+  FormFixture f;
+  const QImage picture = f.form->grab().toImage();
+  const QColor frame(117, 117, 117);
+  QCOMPARE(picture.pixelColor(245, 70), frame);   // left of amount field 0
+  QCOMPARE(picture.pixelColor(346, 70), frame);   // right of it
+  QCOMPARE(picture.pixelColor(300, 59), frame);   // above it
+  QCOMPARE(picture.pixelColor(19, 100), frame);   // left of the list
+  QCOMPARE(picture.pixelColor(300, 257), frame);  // below amount field 9
+  QCOMPARE(picture.pixelColor(200, 1), frame);    // the outline along the top
+  QCOMPARE(picture.pixelColor(1, 200), frame);
+  QCOMPARE(picture.pixelColor(300, 259), TForm1::BackColor);  // none for the hidden row 10
+}
+
+void LayoutTest::WindowIsBorderlessAndTitled() {
+  QApplication::setApplicationDisplayName("Pavenzo");
+  FormFixture f;
+  QVERIFY(f.form->windowFlags() & Qt::FramelessWindowHint);
+  QCOMPARE(f.form->windowTitle(), QString("Pavenzo"));
+}
+
+// Without a window manager the system move is refused and the window follows by hand.
+void LayoutTest::LogoDragMovesTheWindow() {
+  FormFixture f;
+  const QPoint start = f.form->pos();
+  QCursor::setPos(f.form->mapToGlobal(QPoint(20, 20)));
+  QCOMPARE(f.form->Image1->mapTo(f.form.get(), QPoint(12, 14)), QPoint(20, 20));
+  QTest::mousePress(f.form->Image1, Qt::LeftButton, {}, QPoint(12, 14));
+  QMouseEvent move(QEvent::MouseMove, QPointF(0, 0),
+                   QPointF(f.form->mapToGlobal(QPoint(20, 20)) + QPoint(30, 40)), Qt::NoButton,
+                   Qt::LeftButton, {});
+  QApplication::sendEvent(f.form.get(), &move);
+  QCOMPARE(f.form->pos(), start + QPoint(30, 40));
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(0, 0),
+                      QPointF(f.form->mapToGlobal(QPoint(20, 20))), Qt::LeftButton, Qt::NoButton,
+                      {});
+  QApplication::sendEvent(f.form.get(), &release);
+  QVERIFY(QWidget::mouseGrabber() == nullptr);
+}
+
+QTEST_MAIN(LayoutTest)
+#include "layout_test.moc"

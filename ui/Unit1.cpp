@@ -1,0 +1,480 @@
+#include "ui/Unit1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QScreen>
+#include <QTreeWidget>
+
+#include "reports/clipboard_report.h"
+#include "reports/value_file.h"
+#include "resources/artwork.h"
+#include "ui/Unit2.h"
+#include "ui/picture.h"
+#include "ui/redit.h"
+#include "ui/wide_caret.h"
+#include "ui/window_mover.h"
+
+namespace pavenzo {
+
+namespace {
+
+constexpr int ListLeft = 20;
+constexpr int ListWidth = 223;
+constexpr int ListHeight = 257;
+constexpr int FieldHeight = 17;
+constexpr int AmountWidth = 100;
+constexpr int CountWidth = 27;
+constexpr int RowGap = 3;
+constexpr int ListTop = 60;
+constexpr int ButtonTop = 8;
+constexpr std::array<int, 3> ColumnWidths = {120, 50, 50};
+
+const QColor OutlineColor{117, 117, 117};
+const QColor ListColor{233, 236, 248};
+const QColor SumColor{252, 249, 186};
+const QColor HeaderColor{192, 192, 192};
+const QColor MakerColor{180, 165, 120};
+
+QFont CourierNew() {
+  QFont font(QStringLiteral("Courier New"));
+  font.setPixelSize(13);
+  return font;
+}
+
+QFont Arial(int size, bool inPoints) {
+  QFont font(QStringLiteral("Arial"));
+  if (inPoints) {
+    font.setPointSize(size);
+  } else {
+    font.setPixelSize(size);
+  }
+  return font;
+}
+
+void SetColors(QWidget* widget, const QColor& background, const QColor& text) {
+  QPalette colors = widget->palette();
+  colors.setColor(QPalette::Window, background);
+  colors.setColor(QPalette::Base, background);
+  colors.setColor(QPalette::WindowText, text);
+  colors.setColor(QPalette::Text, text);
+  widget->setPalette(colors);
+  widget->setAutoFillBackground(true);
+}
+
+// A rectangle with 20 × 20 corner ellipses, the window's outline.
+QRegion RoundedRegion(int width, int height) {
+  constexpr int d = 20;
+  QRegion region(d / 2, 0, width - d, height);
+  region += QRegion(0, d / 2, width, height - d);
+  region += QRegion(0, 0, d, d, QRegion::Ellipse);
+  region += QRegion(width - d, 0, d, d, QRegion::Ellipse);
+  region += QRegion(0, height - d, d, d, QRegion::Ellipse);
+  region += QRegion(width - d, height - d, d, d, QRegion::Ellipse);
+  return region;
+}
+
+void SetBusyCursor(bool busy) {
+  if (busy) {
+    QApplication::setOverrideCursor(artwork::ProgramCursor(104));
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
+}
+
+}  // namespace
+
+TForm1::TForm1(Form1Services services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      services_(services),
+      word_({services.automation, services.clipboard, services.beeper, SetBusyCursor}),
+      caretStyle_(new WideCaretStyle),
+      mover_(new WindowMover(this)) {
+  setWindowTitle(QGuiApplication::applicationDisplayName());
+  ConnectApplicationState();
+  setCursor(artwork::ProgramCursor(100));
+  SetColors(this, BackColor, palette().color(QPalette::WindowText));
+  setFont(CourierNew());
+  CreateResultList();
+  CreateFields();
+  CreateButtons();
+  PlaceButtons();
+  lv->move(ListLeft, AmountEdit[0]->y());
+  CreateHeaderLabels();
+  CreateSumAndMakerLabels();
+  CreateLogo();
+  CreateMenus();
+  setFixedWidth(2 * lv->x() + lv->width() + AmountEdit[0]->width() + CountEdit[0]->width() + 6);
+  FitHeight();
+  CenterHorizontally();
+  CreateSnapshot();
+  sheet_.SetObserver(this);
+  ShowButtonLooks();
+  AmountEdit[0]->setFocus();
+  // Last child, so that it outlives the fields that use it.
+  caretStyle_->setParent(this);
+}
+
+// The snapshot and the backup go with their members; the Word report asks its Word to quit.
+TForm1::~TForm1() {
+  sheet_.SetObserver(nullptr);
+}
+
+void TForm1::ConnectApplicationState() {
+  connect(qApp, &QGuiApplication::applicationStateChanged, this,
+          [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive) {
+              AppActivate();
+            } else if (appActive_) {
+              AppDeactivate();
+            }
+          });
+}
+
+void TForm1::CreateResultList() {
+  lv = new QTreeWidget(this);
+  lv->setObjectName(QStringLiteral("lv"));
+  lv->setGeometry(ListLeft, 0, ListWidth, ListHeight);
+  lv->setFrameShape(QFrame::NoFrame);
+  lv->setColumnCount(4);
+  lv->setHeaderHidden(true);
+  lv->setRootIsDecorated(false);
+  lv->setIndentation(0);
+  lv->setSelectionMode(QAbstractItemView::NoSelection);
+  lv->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  lv->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lv->setFocusPolicy(Qt::ClickFocus);
+  lv->viewport()->setAttribute(Qt::WA_Hover, false);
+  lv->header()->setMinimumSectionSize(0);
+  lv->header()->setStretchLastSection(false);
+  lv->setColumnWidth(0, 0);
+  for (int column = 1; column <= 3; ++column) {
+    lv->setColumnWidth(column, ColumnWidths[column - 1]);
+  }
+  SetColors(lv, ListColor, Qt::black);
+  SetColors(lv->viewport(), ListColor, Qt::black);
+  lv->setFont(CourierNew());
+  lv->viewport()->setCursor(artwork::ProgramCursor(100));
+  lv->installEventFilter(this);
+}
+
+void TForm1::CreateFields() {
+  const int amountLeft = lv->x() + lv->width() + RowGap;
+  QWidget* previous = nullptr;
+  for (int row = 0; row < PayoutSheet::RowCount; ++row) {
+    const int top = row * (FieldHeight + RowGap) + ListTop;
+    auto* amount = new TREdit(this, AmountField(row));
+    auto* count = new TREdit(this, CountField(row));
+    AmountEdit[row] = amount;
+    CountEdit[row] = count;
+    amount->setGeometry(amountLeft, top, AmountWidth, FieldHeight);
+    count->setGeometry(amountLeft + AmountWidth + RowGap, top, CountWidth, FieldHeight);
+    for (TREdit* edit : {amount, count}) {
+      ShowWideCaret(edit, caretStyle_);
+      edit->setVisible(row < PayoutSheet::RowsPerLevel);
+      edit->setCursor(artwork::ProgramCursor(103));
+      edit->SetBackground(EditColor);
+      edit->setFont(font());
+      connect(edit, &QLineEdit::textChanged, this,
+              [this, edit](const QString& text) { EditChange(edit, text); });
+      edit->installEventFilter(this);
+      if (previous) setTabOrder(previous, edit);
+      previous = edit;
+    }
+  }
+}
+
+void TForm1::CreateButtons() {
+  for (int i = 0; i < ButtonCount; ++i) {
+    buttons_[i] = std::make_unique<CommandButton>(this, ButtonTable[i]);
+  }
+  ConnectButton(ButtonId::lado, &TForm1::ladoMouseDown, &TForm1::ladoMouseUp);
+  ConnectButton(ButtonId::spo, &TForm1::spoMouseDown, &TForm1::spoMouseUp);
+  ConnectButton(ButtonId::zwo, &TForm1::zwoMouseDown, &TForm1::zwoMouseUp);
+  ConnectButton(ButtonId::dro, &TForm1::droMouseDown, &TForm1::droMouseUp);
+  ConnectButton(ButtonId::recho, &TForm1::rechoMouseDown, &TForm1::rechoMouseUp);
+  ConnectButton(ButtonId::wo, &TForm1::woMouseDown, &TForm1::woMouseUp);
+  ConnectButton(ButtonId::neuo, &TForm1::neuoMouseDown, &TForm1::neuoMouseUp);
+  ConnectButton(ButtonId::fo, &TForm1::foMouseDown, &TForm1::foMouseUp);
+  ConnectButton(ButtonId::l, &TForm1::lMouseDown, &TForm1::lMouseUp);
+  ConnectButton(ButtonId::r, &TForm1::rMouseDown, &TForm1::rMouseUp);
+  ConnectButton(ButtonId::mio, &TForm1::mioMouseDown, &TForm1::mioMouseUp);
+  ConnectButton(ButtonId::zuo, &TForm1::zuoMouseDown, &TForm1::zuoMouseUp);
+}
+
+// From the right edge of the count fields leftwards, without gaps.
+void TForm1::PlaceButtons() {
+  int right = CountEdit[0]->x() + CountEdit[0]->width();
+  for (int i = ButtonCount - 1; i >= 0; --i) {
+    Picture* face = buttons_[i]->Face();
+    right -= face->width();
+    buttons_[i]->PlaceAt(right, ButtonTop);
+  }
+}
+
+void TForm1::CreateHeaderLabels() {
+  static const std::array<const char*, 6> captions = {"Stück", "Wert", "Whrng.",
+                                                      "Euro",  "Anz.", "Summe:"};
+  const int height = AmountEdit[0]->height();
+  const int top = lv->y() - height - 3;
+  const int column1 = ColumnWidths[0];
+  const int column2 = ColumnWidths[1];
+  const std::array<QRect, 6> places = {
+      QRect(lv->x(), top, column1 - 1, height),
+      QRect(lv->x() + column1 + 2, top, column2 - 3, height),
+      QRect(lv->x() + column1 + column2 + 2, top,
+            lv->x() + lv->width() - (lv->x() + column1 + column2 + 2), height),
+      QRect(AmountEdit[0]->x(), top, AmountEdit[0]->width(), height),
+      QRect(CountEdit[0]->x(), top, CountEdit[0]->width(), height),
+      QRect(lv->x(), lv->y() + lv->height() + 3, 45, height),
+  };
+  for (int i = 0; i < 6; ++i) {
+    auto* label = new QLabel(QString::fromUtf8(captions[i]), this);
+    label->setFont(Arial(8, true));
+    SetColors(label, HeaderColor, Qt::black);
+    label->setCursor(artwork::ProgramCursor(100));
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(places[i]);
+    HeaderLabel[i] = label;
+  }
+}
+
+void TForm1::CreateSumAndMakerLabels() {
+  const QRect caption = HeaderLabel[5]->geometry();
+  Label2 = new QLabel(this);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  Label2->setFont(CourierNew());
+  SetColors(Label2, SumColor, Qt::black);
+  Label2->setAlignment(Qt::AlignCenter);
+  Label2->setCursor(artwork::ProgramCursor(100));
+  Label2->setGeometry(caption.x() + caption.width() + 3, caption.y(), lv->width() - 45 - 3,
+                      caption.height());
+
+  Label3 = new QLabel(QStringLiteral("Velmar-Software            Version 3.3b"), this);
+  Label3->setObjectName(QStringLiteral("Label3"));
+  Label3->setFont(Arial(11, false));
+  QPalette colors = Label3->palette();
+  colors.setColor(QPalette::WindowText, MakerColor);
+  Label3->setPalette(colors);
+  Label3->setCursor(artwork::ProgramCursor(100));
+  Label3->adjustSize();
+  Label3->move(caption.x() + 25, Label2->y() + Label2->height() + 12);
+}
+
+void TForm1::CreateLogo() {
+  Image1 = new Picture(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->SetPicture(artwork::Logo());
+  Image1->setCursor(artwork::ProgramCursor(105));
+  Image1->move(8, 6);
+  connect(Image1, &Picture::Pressed, this, &TForm1::Image1MouseDown);
+}
+
+void TForm1::CreateMenus() {
+  pop = new QMenu(this);
+  kop = pop->addAction(QStringLiteral("&Kopieren"), this, &TForm1::kopClick);
+  einf = pop->addAction(QStringLiteral("&Einfügen"), this, &TForm1::einfClick);
+  lschen1 = pop->addAction(QStringLiteral("&Löschen"), this, &TForm1::lschen1Click);
+  connect(pop, &QMenu::aboutToShow, this, &TForm1::popPopup);
+
+  pop2 = new QMenu(this);
+  kop2 = pop2->addAction(QStringLiteral("&Kopieren"), this, &TForm1::kopClick);
+  einf2 = pop2->addAction(QStringLiteral("&Einfügen"), this, &TForm1::einf2Click);
+  Lschen2 = pop2->addAction(QStringLiteral("&Löschen"), this, &TForm1::lschen1Click);
+  connect(pop2, &QMenu::aboutToShow, this, &TForm1::pop2Popup);
+}
+
+void TForm1::CenterHorizontally() {
+  move((workArea_.width() - width()) / 2 + workArea_.left(), y());
+}
+
+TREdit* TForm1::Edit(FieldRef field) const {
+  return field.column == Column::Amount ? AmountEdit[field.row] : CountEdit[field.row];
+}
+
+void TForm1::FitHeight() {
+  workArea_ = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
+  int h = (AmountEdit[0]->height() + RowGap) * (sheet_.RowLevel() + 1) * 10 + 85;
+  if (sheet_.RowLevel() == 0) h += 125;
+  if (h == height()) return;
+  setFixedHeight(h);
+  CenterVertically();
+  windowRegion_ = RoundedRegion(width(), h);
+  setMask(windowRegion_);
+  update();
+  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+}
+
+void TForm1::CenterVertically() {
+  move(x(), workArea_.top() + (workArea_.height() - height()) / 2);
+}
+
+void TForm1::StartWindowDrag() {
+  mover_->Start();
+}
+
+void TForm1::Image1MouseDown(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) StartWindowDrag();
+}
+
+void TForm1::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(OutlineColor, 1));
+  const auto frame = [&painter](const QWidget* control) {
+    painter.drawRect(control->geometry().adjusted(-1, -1, 0, 0));
+  };
+  for (int row = 0; row < PayoutSheet::RowCount; ++row) {
+    if (!AmountEdit[row]->isVisibleTo(this)) continue;
+    frame(AmountEdit[row]);
+    frame(CountEdit[row]);
+  }
+  for (const QLabel* label : HeaderLabel) frame(label);
+  frame(lv);
+  frame(Label2);
+  painter.setPen(QPen(OutlineColor, 3));
+  painter.drawRoundedRect(QRect(0, 0, width() - 2, height() - 2), 10, 10);
+  if (appActive_) ShowCaretOfFocusedField();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (Form2) Form2->close();
+  event->accept();
+}
+
+// --- the view of the sheet
+
+void TForm1::FieldChanged(FieldRef field) {
+  TREdit* edit = Edit(field);
+  const QString text = QString::fromStdString(sheet_.Text(field));
+  if (edit->text() != text) edit->setText(text);
+  edit->SetBackground(sheet_.IsMarked(field) ? ErrorColor : EditColor);
+  ShowButtonLooks();
+}
+
+void TForm1::ResultChanged() {
+  ShowResult();
+  ShowButtonLooks();
+}
+
+void TForm1::RowLevelChanged() {
+  ShowRowVisibility();
+  FitHeight();
+  ShowButtonLooks();
+  update();
+}
+
+// The one place where the result list and the sum are renewed.
+void TForm1::ShowResult() {
+  lv->setUpdatesEnabled(false);
+  lv->clear();
+  for (const ResultLine& line : sheet_.ResultLines()) {
+    auto* item = new QTreeWidgetItem(
+        lv, {QString(), QString::fromStdString(line.pieces), QString::fromStdString(line.value),
+             QString::fromStdString(line.unit)});
+    item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    item->setTextAlignment(3, Qt::AlignCenter);
+  }
+  lv->setUpdatesEnabled(true);
+  Label2->setText(QString::fromStdString(sheet_.SumText()));
+}
+
+void TForm1::ShowRowVisibility() {
+  for (int row = 0; row < PayoutSheet::RowCount; ++row) {
+    const bool visible = sheet_.IsRowVisible(row);
+    AmountEdit[row]->setVisible(visible);
+    CountEdit[row]->setVisible(visible);
+  }
+}
+
+void TForm1::ShowButtonLooks() {
+  Button(ButtonId::zwo).SetLook(sheet_.HasResult());
+  Button(ButtonId::dro).SetLook(sheet_.HasResult());
+  Button(ButtonId::neuo).SetLook(sheet_.HasInput());
+  Button(ButtonId::wo).SetLook(backup_.BackupValid());
+  Button(ButtonId::l).SetLook(sheet_.RowLevel() > 0);
+  Button(ButtonId::r).SetLook(sheet_.RowLevel() < PayoutSheet::MaxRowLevel);
+}
+
+void TForm1::CarryOut(const Outcome& outcome) {
+  if (outcome.focus) FocusWithCaretAtEnd(Edit(*outcome.focus));
+  if (outcome.beep) services_.beeper.Beep();
+}
+
+void TForm1::FocusWithCaretAtEnd(TREdit* edit) {
+  edit->setFocus(Qt::OtherFocusReason);
+  edit->PlaceCaret(edit->text().size());
+}
+
+void TForm1::FocusWithCaretAtStart(TREdit* edit) {
+  edit->setFocus(Qt::OtherFocusReason);
+  edit->PlaceCaret(0);
+}
+
+// --- the commands
+
+void TForm1::Calculate() {
+  Guarded([this] { CarryOut(sheet_.Calculate()); });
+}
+
+void TForm1::LoadValues() {
+  const std::optional<std::string> path = services_.dialogs.AskOpenPath(this);
+  if (!path) return;
+  Guarded([&] { ::pavenzo::LoadValues(sheet_, *path); });
+  FitHeight();
+  ShowButtonLooks();
+  update();
+}
+
+void TForm1::SaveValues() {
+  const std::optional<std::string> path = services_.dialogs.AskSavePath(this);
+  if (!path) return;
+  Guarded([&] { ::pavenzo::SaveValues(sheet_, *path); });
+}
+
+void TForm1::CopyListToClipboard() {
+  if (!sheet_.HasResult()) return;
+  Guarded([this] { ::pavenzo::CopyListToClipboard(sheet_, services_.clipboard); });
+}
+
+void TForm1::PrintViaWord() {
+  if (!sheet_.HasResult()) return;
+  Guarded([this] { word_.PrintViaWord(sheet_); });
+}
+
+void TForm1::NewSheet() {
+  if (!sheet_.HasInput()) return;
+  Guarded([this] { CarryOut(backup_.NewSheet(sheet_)); });
+  ShowButtonLooks();
+}
+
+void TForm1::RestoreSheet() {
+  Guarded([this] { backup_.RestoreSheet(sheet_); });
+  FitHeight();
+  ShowButtonLooks();
+  update();
+}
+
+void TForm1::ToggleHelp() {
+  if (!Form2) return;
+  if (Form2->isVisible()) {
+    Form2->close();
+    return;
+  }
+  Form2->move(x() + 50, y() + 85);
+  Form2->show();
+  Form2->raise();
+  Form2->activateWindow();
+}
+
+void TForm1::MinimizeApplication() {
+  showMinimized();
+}
+
+}  // namespace pavenzo

@@ -1,0 +1,325 @@
+// The entry fields, the keys and the context menus of the main window.
+#include "ui/Unit1.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QTreeWidget>
+
+#include "core/amount.h"
+#include "core/german_number.h"
+#include "platform/platform_error.h"
+#include "ui/redit.h"
+#include "ui/wide_caret.h"
+
+namespace pavenzo {
+
+namespace {
+
+constexpr int MaxPastedCount = 999;
+
+bool IsDigit(QChar key) {
+  return key >= QLatin1Char('0') && key <= QLatin1Char('9');
+}
+
+// A single-line field takes what comes before the first line end.
+QString FirstLine(QString text) {
+  const qsizetype end = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+  if (end >= 0) text.truncate(end);
+  return text;
+}
+
+std::optional<std::int64_t> PastableCount(const std::optional<std::string>& text) {
+  if (!text) return std::nullopt;
+  const std::optional<std::int64_t> count = ParseCount(*text);
+  if (!count || *count < 0 || *count > MaxPastedCount) return std::nullopt;
+  return count;
+}
+
+}  // namespace
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lv) {
+    if (event->type() == QEvent::FocusIn) lvEnter();
+    return false;
+  }
+  auto* edit = qobject_cast<TREdit*>(watched);
+  if (!edit) return QWidget::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (FormKeyDown(key)) return true;
+      if (edit->IsAmount() ? AmountKeyDown(edit, key) : CountKeyDown(edit, key)) return true;
+      return FieldKeyPress(edit, key);
+    }
+    case QEvent::KeyRelease:
+      // Taken here, so that the window does not see the same release a second time.
+      FormKeyUp(static_cast<QKeyEvent*>(event));
+      return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      return EditMouseDown(edit, static_cast<QMouseEvent*>(event));
+    case QEvent::MouseButtonRelease:
+      EditMouseUp();
+      return false;
+    default:
+      return false;
+  }
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  if (!FormKeyDown(event)) QWidget::keyPressEvent(event);
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent* event) {
+  FormKeyUp(event);
+}
+
+bool TForm1::FormKeyDown(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      Calculate();
+      return true;
+    case Qt::Key_Escape:
+      close();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TForm1::FormKeyUp(QKeyEvent* event) {
+  if (event->isAutoRepeat()) return;
+  switch (event->key()) {
+    case Qt::Key_Space:
+      MinimizeApplication();
+      break;
+    case Qt::Key_PageUp:
+      ShrinkRows();
+      break;
+    case Qt::Key_PageDown:
+      ExpandRows();
+      break;
+    case Qt::Key_D:
+      if (sheet_.HasResult()) PrintViaWord();
+      break;
+    case Qt::Key_L:
+      LoadValues();
+      break;
+    case Qt::Key_N:
+      if (sheet_.HasInput()) NewSheet();
+      break;
+    case Qt::Key_S:
+      SaveValues();
+      break;
+    case Qt::Key_W:
+      RestoreSheet();
+      break;
+    case Qt::Key_Z:
+      if (sheet_.HasResult()) CopyListToClipboard();
+      break;
+    case Qt::Key_F1:
+      ToggleHelp();
+      break;
+    default:
+      break;
+  }
+  ShowCaretOfFocusedField();
+}
+
+void TForm1::ShowCaretOfFocusedField() {
+  if (TREdit* edit = FocusedField(); edit && appActive_) ShowWideCaret(edit, caretStyle_);
+}
+
+TREdit* TForm1::FocusedField() const {
+  return qobject_cast<TREdit*>(focusWidget());
+}
+
+void TForm1::EditChange(TREdit* edit, const QString& text) {
+  sheet_.SetText(edit->Field(), text.toStdString());
+}
+
+// Typed characters: what the field does not take never reaches it, and typing stops at the
+// field's length. Keys that type nothing (arrows, Home, Delete, Tab) are the field's own.
+bool TForm1::FieldKeyPress(TREdit* edit, QKeyEvent* event) {
+  const int key = event->key();
+  const Qt::KeyboardModifiers modifiers = event->modifiers();
+  if (key == Qt::Key_Insert && (modifiers & Qt::ShiftModifier)) {
+    PasteLimited(edit);
+    return true;
+  }
+  if (key == Qt::Key_Insert && (modifiers & Qt::ControlModifier)) {
+    CopySelection(edit);
+    return true;
+  }
+  if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Delete) return false;
+  const QString text = event->text();
+  if (text.isEmpty()) {
+    // Ctrl+V, Ctrl+Z and the like would edit the text; they do nothing, as their characters.
+    return (modifiers & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z;
+  }
+  for (QChar ch : text) {
+    if (!(edit->IsAmount() ? AmountKeyPress(ch) : CountKeyPress(ch))) return true;
+  }
+  if (text == QStringLiteral("\b")) return false;
+  const qsizetype kept = edit->text().size() - edit->selectedText().size();
+  return kept + text.size() > edit->MaxTypedLength();
+}
+
+bool TForm1::AmountKeyPress(QChar key) const {
+  return key == QLatin1Char('\b') || key == QLatin1Char(',') || key == QLatin1Char('.') ||
+         IsDigit(key);
+}
+
+bool TForm1::CountKeyPress(QChar key) const {
+  return key == QLatin1Char('\b') || IsDigit(key);
+}
+
+int TForm1::TargetRowUp(int row) const {
+  return row == 0 ? sheet_.LastVisibleRow() : row - 1;
+}
+
+int TForm1::TargetRowDown(int row) const {
+  return row == sheet_.LastVisibleRow() ? 0 : row + 1;
+}
+
+bool TForm1::AmountKeyDown(TREdit* edit, QKeyEvent* event) {
+  const int row = edit->Tag();
+  switch (event->key()) {
+    case Qt::Key_Up:
+      FocusWithCaretAtStart(AmountEdit[TargetRowUp(row)]);
+      return true;
+    case Qt::Key_Down:
+      FocusWithCaretAtStart(AmountEdit[TargetRowDown(row)]);
+      return true;
+    case Qt::Key_Right: {
+      const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+      if (start != edit->text().size()) return false;
+      FocusWithCaretAtStart(CountEdit[row]);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+bool TForm1::CountKeyDown(TREdit* edit, QKeyEvent* event) {
+  const int row = edit->Tag();
+  switch (event->key()) {
+    case Qt::Key_Up:
+      FocusWithCaretAtStart(CountEdit[TargetRowUp(row)]);
+      return true;
+    case Qt::Key_Down:
+      FocusWithCaretAtStart(CountEdit[TargetRowDown(row)]);
+      return true;
+    case Qt::Key_Left: {
+      const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+      if (start != 0) return false;
+      FocusWithCaretAtEnd(AmountEdit[row]);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+// Shift+Insert: the clipboard text goes in unfiltered, as far as the field's length allows.
+void TForm1::PasteLimited(TREdit* edit) {
+  Guarded([this, edit] {
+    const std::optional<std::string> text = services_.clipboard.Text();
+    if (!text) return;
+    QString pasted = FirstLine(QString::fromStdString(*text));
+    const qsizetype kept = edit->text().size() - edit->selectedText().size();
+    pasted.truncate(std::max<qsizetype>(0, edit->MaxTypedLength() - kept));
+    if (!pasted.isEmpty()) edit->insert(pasted);
+  });
+}
+
+void TForm1::CopySelection(TREdit* edit) {
+  if (!edit->hasSelectedText()) return;
+  Guarded([this, edit] { services_.clipboard.SetText(edit->selectedText().toStdString()); });
+}
+
+bool TForm1::EditMouseDown(TREdit* edit, QMouseEvent* event) {
+  if (event->button() != Qt::RightButton) return false;
+  edit->setFocus(Qt::OtherFocusReason);
+  (edit->IsAmount() ? pop : pop2)->popup(event->globalPosition().toPoint());
+  return true;
+}
+
+void TForm1::EditMouseUp() {
+  ShowCaretOfFocusedField();
+}
+
+// The list never keeps the focus: it passes it on to the first amount.
+void TForm1::lvEnter() {
+  FocusWithCaretAtEnd(AmountEdit[0]);
+}
+
+// --- context menus
+
+namespace {
+
+// While the menu opens, a clipboard that cannot be read just offers nothing to paste.
+std::optional<std::string> ClipboardTextOrNothing(const Clipboard& clipboard) {
+  try {
+    return clipboard.Text();
+  } catch (const PlatformError&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void TForm1::popPopup() {
+  const TREdit* edit = FocusedField();
+  kop->setEnabled(edit && !edit->text().isEmpty());
+  const std::optional<std::string> text = ClipboardTextOrNothing(services_.clipboard);
+  einf->setEnabled(text && ParseAmount(*text) >= 0);
+  lschen1->setEnabled(true);
+}
+
+void TForm1::pop2Popup() {
+  const TREdit* edit = FocusedField();
+  kop2->setEnabled(edit && !edit->text().isEmpty());
+  einf2->setEnabled(PastableCount(ClipboardTextOrNothing(services_.clipboard)).has_value());
+  Lschen2->setEnabled(true);
+}
+
+void TForm1::kopClick() {
+  const TREdit* edit = FocusedField();
+  if (!edit) return;
+  Guarded([this, edit] { services_.clipboard.SetText(edit->text().toStdString()); });
+}
+
+void TForm1::einfClick() {
+  const TREdit* edit = FocusedField();
+  if (!edit) return;
+  Guarded([this, edit] {
+    const std::optional<std::string> text = services_.clipboard.Text();
+    if (!text) return;
+    const double value = ParseAmount(*text);
+    if (value < 0) return;
+    sheet_.SetText(edit->Field(), FormatMoney(value));
+  });
+}
+
+void TForm1::einf2Click() {
+  const TREdit* edit = FocusedField();
+  if (!edit) return;
+  Guarded([this, edit] {
+    const std::optional<std::string> text = services_.clipboard.Text();
+    // The clipboard may have changed since the menu opened.
+    if (!PastableCount(text)) return;
+    sheet_.SetText(edit->Field(), *text);
+  });
+}
+
+void TForm1::lschen1Click() {
+  if (const TREdit* edit = FocusedField()) sheet_.SetText(edit->Field(), "");
+}
+
+}  // namespace pavenzo

@@ -1,0 +1,65 @@
+#include "ui/Unit2.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "resources/artwork.h"
+#include "ui/picture.h"
+#include "ui/window_mover.h"
+
+namespace pavenzo {
+
+TForm2::TForm2(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), mover_(new WindowMover(this)) {
+  setWindowTitle(QGuiApplication::applicationDisplayName());
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setPixelSize(11);
+  setFont(font);
+  setFocusPolicy(Qt::StrongFocus);
+
+  Image1 = new Picture(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->SetPicture(artwork::HelpPicture());
+  Image1->move(0, 0);
+  Image1->setCursor(artwork::ProgramCursor(100));
+  connect(Image1, &Picture::Pressed, this, &TForm2::Image1MouseDown);
+
+  Label1 = new QLabel(QStringLiteral(" ESC = Schließen "), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setAutoFillBackground(true);
+  QPalette colors = Label1->palette();
+  colors.setColor(QPalette::Window, QColor(216, 215, 190));
+  Label1->setPalette(colors);
+  Label1->setCursor(artwork::ProgramCursor(101));
+  Label1->adjustSize();
+  Label1->move(228, 326);
+  Label1->installEventFilter(this);
+
+  setFixedSize(Image1->size().isEmpty() ? QSize(335, 351) : Image1->size());
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Label1 && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    Label1Click();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm2::keyReleaseEvent(QKeyEvent* event) {
+  if (event->isAutoRepeat()) return;
+  if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_F1) close();
+}
+
+void TForm2::Image1MouseDown(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) mover_->Start();
+}
+
+void TForm2::Label1Click() {
+  close();
+}
+
+}  // namespace pavenzo

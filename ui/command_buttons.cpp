@@ -1,0 +1,53 @@
+#include "ui/command_buttons.h"
+
+#include "resources/artwork.h"
+#include "ui/picture.h"
+
+namespace pavenzo {
+
+const std::array<ButtonInfo, ButtonCount> ButtonTable = {{
+    {"lado", "ladu", "Werte laden (L)", nullptr, nullptr},
+    {"spo", "spu", "Werte speichern (S)", nullptr, nullptr},
+    {"zwo", "zwu", "Liste in Zwischenablage (Z)", "zwn", "zwg"},
+    {"dro", "dru", "über WORD drucken (D)", "drob", "drog"},
+    {"recho", "rechu", "Rechnen (Enter)", nullptr, nullptr},
+    {"wo", "wu", "Werte von letztem \"Neu\" wiederherstellen (W)", "wg", nullptr},
+    {"neuo", "neuu", "Neu (N)", "neun", "neug"},
+    {"fo", "fu", "Hinweis (F1)", nullptr, nullptr},
+    {"l", "lu", "Vermindern (Bild hoch)", "loo", "log"},
+    {"r", "ru", "Erweitern (Bild runter)", "roo", "rog"},
+    {"mio", "miu", "Minimieren (Leertaste)", nullptr, nullptr},
+    {"zuo", "zuu", "Beenden (ESC)", nullptr, nullptr},
+}};
+
+CommandButton::CommandButton(QWidget* parent, const ButtonInfo& info)
+    : info_(&info), face_(new Picture(parent)), pressed_(new Picture(parent)) {
+  face_->setObjectName(QString::fromLatin1(info.name));
+  face_->SetPicture(artwork::ButtonPicture(QString::fromLatin1(info.name)));
+  face_->setToolTip(QString::fromUtf8(info.hint));
+  face_->setCursor(artwork::ProgramCursor(101));
+  pressed_->setObjectName(QString::fromLatin1(info.pressedName));
+  pressed_->SetPicture(artwork::ButtonPicture(QString::fromLatin1(info.pressedName)));
+  // The press belongs to the button underneath; the companion only shows it.
+  pressed_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  pressed_->hide();
+}
+
+void CommandButton::PlaceAt(int left, int top) {
+  face_->move(left, top);
+  pressed_->setGeometry(face_->geometry());
+}
+
+void CommandButton::ShowPressed(bool shown) {
+  pressed_->setVisible(shown);
+}
+
+void CommandButton::SetLook(bool enabled) {
+  if (look_ == enabled) return;
+  look_ = enabled;
+  const char* look = enabled ? info_->enabledLook : info_->disabledLook;
+  face_->SetPicture(artwork::ButtonPicture(QString::fromLatin1(look ? look : info_->name)));
+  face_->setCursor(artwork::ProgramCursor(enabled ? 101 : 102));
+}
+
+}  // namespace pavenzo

@@ -1,0 +1,40 @@
+#include "ui/file_dialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace pavenzo {
+
+namespace {
+
+const QString kFilter = QStringLiteral("Pavenzo-Datei (*.pvz)");
+const QString kExtension = QStringLiteral("pvz");
+
+std::optional<std::string> Ask(QWidget* parent, QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(parent);
+  dialog.setAcceptMode(mode);
+  dialog.setNameFilter(kFilter);
+  dialog.setDefaultSuffix(kExtension);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                     : QFileDialog::AnyFile);
+  dialog.selectFile(QString());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  QString path = dialog.selectedFiles().constFirst();
+  // Some native dialogs leave a bare name bare.
+  if (mode == QFileDialog::AcceptSave && QFileInfo(path).suffix().isEmpty()) {
+    path += QLatin1Char('.') + kExtension;
+  }
+  return path.toStdString();
+}
+
+}  // namespace
+
+std::optional<std::string> QtFileDialogs::AskSavePath(QWidget* parent) {
+  return Ask(parent, QFileDialog::AcceptSave);
+}
+
+std::optional<std::string> QtFileDialogs::AskOpenPath(QWidget* parent) {
+  return Ask(parent, QFileDialog::AcceptOpen);
+}
+
+}  // namespace pavenzo

@@ -1,0 +1,27 @@
+#include <QApplication>
+
+#include "platform/automation.h"
+#include "platform/qt_beeper.h"
+#include "platform/qt_clipboard.h"
+#include "platform/qt_error_handler.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/file_dialogs.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Pavenzo"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Pavenzo"));
+
+  pavenzo::QtClipboard clipboard;
+  pavenzo::QtBeeper beeper;
+  pavenzo::QtErrorHandler errors;
+  const auto automation = pavenzo::automation::MakeSystemAutomation();
+  pavenzo::QtFileDialogs dialogs;
+
+  pavenzo::TForm1 form1({clipboard, beeper, errors, *automation, dialogs});
+  pavenzo::TForm2 form2(&form1);
+  form1.SetHelpWindow(&form2);
+  form1.show();
+  return application.exec();
+}

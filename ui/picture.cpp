@@ -1,0 +1,31 @@
+#include "ui/picture.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace pavenzo {
+
+Picture::Picture(QWidget* parent) : QWidget(parent) {}
+
+void Picture::SetPicture(const QPixmap& pixmap) {
+  pixmap_ = pixmap;
+  const QSize size = pixmap.isNull() ? QSize(0, 0) : pixmap.deviceIndependentSize().toSize();
+  resize(size);
+  update();
+}
+
+void Picture::paintEvent(QPaintEvent*) {
+  if (pixmap_.isNull()) return;
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, pixmap_);
+}
+
+void Picture::mousePressEvent(QMouseEvent* event) {
+  emit Pressed(event);
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent* event) {
+  emit Released(event);
+}
+
+}  // namespace pavenzo

@@ -1,0 +1,50 @@
+#include "ui/redit.h"
+
+#include <QFocusEvent>
+#include <QGuiApplication>
+
+namespace pavenzo {
+
+TREdit::TREdit(QWidget* parent, FieldRef field) : QLineEdit(parent), field_(field) {
+  setFrame(false);
+  setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  setAutoFillBackground(true);
+  // The window's own menus replace the edit's; dropped text would bypass the key filter.
+  setContextMenuPolicy(Qt::NoContextMenu);
+  setAcceptDrops(false);
+}
+
+void TREdit::SetBackground(const QColor& color) {
+  QPalette colors = palette();
+  if (colors.color(QPalette::Base) == color) return;
+  colors.setColor(QPalette::Base, color);
+  colors.setColor(QPalette::Window, color);
+  setPalette(colors);
+}
+
+QColor TREdit::Background() const {
+  return palette().color(QPalette::Base);
+}
+
+void TREdit::PlaceCaret(int position) {
+  deselect();
+  setCursorPosition(position);
+}
+
+void TREdit::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  switch (event->reason()) {
+    case Qt::MouseFocusReason:
+      // Qt gives the focus before the press arrives; only a left click keeps the caret free.
+      if (QGuiApplication::mouseButtons() & Qt::LeftButton) break;
+      selectAll();
+      break;
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+      break;
+    default:
+      selectAll();
+  }
+}
+
+}  // namespace pavenzo

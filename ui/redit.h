@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include "core/sheet.h"
+
+namespace pavenzo {
+
+// One of the 60 entry fields: borderless, text right-aligned, knowing its row (Tag) and
+// column. It selects its whole text whenever it gets the focus other than by a mouse click.
+class TREdit : public QLineEdit {
+  Q_OBJECT
+ public:
+  TREdit(QWidget* parent, FieldRef field);
+
+  FieldRef Field() const { return field_; }
+  int Tag() const { return field_.row; }
+  bool IsAmount() const { return field_.column == Column::Amount; }
+
+  // The limit for typed text only; texts set by the program may be longer.
+  int MaxTypedLength() const { return IsAmount() ? 12 : 3; }
+
+  void SetBackground(const QColor& color);
+  QColor Background() const;
+
+  // Caret at `position`, nothing selected.
+  void PlaceCaret(int position);
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  FieldRef field_;
+};
+
+}  // namespace pavenzo
