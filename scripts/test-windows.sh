@@ -1,2 +1,65 @@
 #!/usr/bin/env bash
-echo "no Windows build yet"
+# Cross-builds everything without Qt for 64-bit Windows (mingw-w64) into build-win and runs its
+# tests under Wine, among them the Word report through real COM against our fake Word server.
+# Wine gets a prefix of its own in a temporary folder and a wineserver that this script starts
+# and stops; nothing of another Wine session is touched. Needs no display and no input.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+
+bash scripts/install-deps.sh --windows
+
+work=$(mktemp -d)
+export WINEPREFIX=$work/prefix
+export WINEDEBUG=-all
+export DISPLAY=
+# No .NET or browser engine in the prefix: they would be offered for download at the first start.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+server_started=false
+cleanup() {
+  if $server_started; then wineserver -k >/dev/null 2>&1 || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Prints the log of a failed step, so that the output stays short while all goes well.
+run_logged() {
+  local log=$work/$1.log
+  shift
+  if ! "$@" >"$log" 2>&1 </dev/null; then
+    cat "$log"
+    echo "failed: $*" >&2
+    exit 1
+  fi
+}
+
+echo "== cross build (mingw-w64) in build-win"
+run_logged configure cmake -S . -B build-win -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_logged build cmake --build build-win -j"$jobs"
+
+seconds_since() { awk -v a="$1" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.1f", b - a }'; }
+
+mkdir -p "$WINEPREFIX"
+wineserver -p
+server_started=true
+start=$EPOCHREALTIME
+run_logged wine-first wine cmd.exe /c exit
+first=$(seconds_since "$start")
+start=$EPOCHREALTIME
+run_logged wine-later wine cmd.exe /c exit
+later=$(seconds_since "$start")
+echo "Wine $(wine --version 2>/dev/null): first start ${first} s, later start ${later} s"
+
+echo "== tests under Wine"
+log=$work/ctest.log
+if ctest --test-dir build-win -j"$jobs" --output-on-failure >"$log" 2>&1 </dev/null; then
+  grep -E '^[0-9]+% tests passed' "$log"
+else
+  # The whole log stays beside the build; here only where the failures are and why.
+  cp "$log" build-win/wine-tests.log
+  grep -E -A12 'Failure$|With diff:|Exception:|exception' "$log" | cut -c1-300 | head -n 150
+  sed -n '/tests passed, /,$p' "$log"
+  echo "whole log: build-win/wine-tests.log" >&2
+  exit 1
+fi

@@ -120,6 +120,13 @@ std::vector<std::string> ExpectedReport(int app) {
   return calls;
 }
 
+// One call a line, so that a mismatch shows as a diff of the two sequences.
+std::string Lines(const std::vector<std::string>& calls) {
+  std::string text;
+  for (const std::string& call : calls) text += call + "\n";
+  return text;
+}
+
 class WordReportThroughCom : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -145,7 +152,7 @@ TEST_F(WordReportThroughCom, BuildsTheDocumentWithExactlyWordsCallSequence) {
   {
     WordReport report(Services());
     report.PrintViaWord(sheet_);
-    EXPECT_EQ(server.Calls(), ExpectedReport(1));
+    EXPECT_EQ(Lines(server.Calls()), Lines(ExpectedReport(1)));
     EXPECT_EQ(beeper_.beeps, 0);
     EXPECT_FALSE(clipboard_.report.has_value());
     EXPECT_EQ(cursor_, (std::vector<bool>{true, false}));
@@ -153,7 +160,7 @@ TEST_F(WordReportThroughCom, BuildsTheDocumentWithExactlyWordsCallSequence) {
   // Leaving the program asks Word to quit, and nothing else.
   std::vector<std::string> withQuit = ExpectedReport(1);
   withQuit.push_back("Application#1 method Quit");
-  EXPECT_EQ(server.Calls(), withQuit);
+  EXPECT_EQ(Lines(server.Calls()), Lines(withQuit));
 }
 
 TEST_F(WordReportThroughCom, ARefusedCallFallsBackAndOnlyTheLastWordIsAskedToQuit) {
@@ -174,13 +181,13 @@ TEST_F(WordReportThroughCom, ARefusedCallFallsBackAndOnlyTheLastWordIsAskedToQui
     second.erase(refused + 1, second.end());
     second.back() += " -> refused";
     expected.insert(expected.end(), second.begin(), second.end());
-    EXPECT_EQ(server.Calls(), expected);
+    EXPECT_EQ(Lines(server.Calls()), Lines(expected));
     EXPECT_EQ(beeper_.beeps, 1);
     EXPECT_EQ(clipboard_.report, ReportBytes(sheet_));
     EXPECT_EQ(cursor_, (std::vector<bool>{true, false, true, false}));
   }
   expected.push_back("Application#2 method Quit");
-  EXPECT_EQ(server.Calls(), expected);
+  EXPECT_EQ(Lines(server.Calls()), Lines(expected));
 }
 
 TEST_F(WordReportThroughCom, WithoutWordRegisteredTheReportGoesToTheClipboard) {
