@@ -179,5 +179,17 @@ TEST(ComApartment, OutlivesTheAutomationUntilTheLastObjectIsReleased) {
   EXPECT_EQ(server.Calls(), std::vector<std::string>{"Application#1 put Visible = true"});
 }
 
+TEST(ComServerProcess, AServerThatStopsAnsweringRaisesTheAutomationError) {
+  comtest::RegisterClassName(kInProcessName);
+  auto automation = MakeSystemAutomation();
+  comtest::ServerProcess server;
+  ASSERT_TRUE(server.Started());
+  ObjectPtr app = automation->CreateObject("Pavenzo.FakeWord");
+  ObjectPtr selection = ObjectOf(app->Invoke(CallKind::Get, "Selection", {}));
+  server.Kill();
+  EXPECT_THROW(selection->Invoke(CallKind::Method, "TypeParagraph", {}), AutomationError);
+  EXPECT_THROW(app->Invoke(CallKind::Get, "Selection", {}), AutomationError);
+}
+
 }  // namespace
 }  // namespace pavenzo::automation

@@ -89,6 +89,11 @@ ServerProcess::~ServerProcess() {
   DeleteFileW(logFile_.c_str());
 }
 
+void ServerProcess::Kill() {
+  TerminateProcess(process_.hProcess, 1);
+  WaitForSingleObject(process_.hProcess, 20000);
+}
+
 std::vector<std::string> ServerProcess::Calls() const {
   std::vector<std::string> lines;
   std::ifstream file(logFile_.c_str());

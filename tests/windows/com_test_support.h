@@ -23,6 +23,8 @@ class ServerProcess {
   ServerProcess& operator=(const ServerProcess&) = delete;
   ~ServerProcess();
   bool Started() const { return started_; }
+  // Ends the server at once, as if it had crashed.
+  void Kill();
   // Every call the server got so far, one line each.
   std::vector<std::string> Calls() const;
 

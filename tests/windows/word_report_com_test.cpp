@@ -190,10 +190,15 @@ TEST_F(WordReportThroughCom, ARefusedCallFallsBackAndOnlyTheLastWordIsAskedToQui
   EXPECT_EQ(Lines(server.Calls()), Lines(expected));
 }
 
-TEST_F(WordReportThroughCom, WithoutWordRegisteredTheReportGoesToTheClipboard) {
-  comtest::UnregisterClassName(L"Word.Application");
-  EXPECT_THROW(automation_->CreateObject("Word.Application"), automation::AutomationError);
-  {
+// Word not installed, and Word registered but its server not to be had: both fall back.
+TEST_F(WordReportThroughCom, WithoutWordTheReportGoesToTheClipboard) {
+  for (const bool registered : {false, true}) {
+    SCOPED_TRACE(registered ? "registered, no server" : "not registered");
+    if (!registered) comtest::UnregisterClassName(L"Word.Application");
+    if (registered) comtest::RegisterClassName(L"Word.Application");
+    EXPECT_THROW(automation_->CreateObject("Word.Application"), automation::AutomationError);
+    beeper_.beeps = 0;
+    clipboard_.report.reset();
     WordReport report(Services());
     report.PrintViaWord(sheet_);
     EXPECT_EQ(beeper_.beeps, 1);
