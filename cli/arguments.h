@@ -1,0 +1,33 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace pavenzo::cli {
+
+enum class Mode { Report, Word, Words, Help, Version };
+
+// What the command line asks for.
+struct Arguments {
+  Mode mode = Mode::Report;
+  std::string file;     // a value file, or "-" for standard input
+  bool cp1252 = false;  // the report's exact clipboard bytes instead of UTF-8 text
+  std::string amount;   // for --words
+  int style = 3;
+  bool capital = true;
+};
+
+// A command line that makes no sense; the message is German and says what is wrong.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The arguments without the program's name.
+Arguments ParseArguments(const std::vector<std::string>& args);
+
+// The text of --help.
+std::string HelpText();
+
+}  // namespace pavenzo::cli

@@ -1,0 +1,147 @@
+#include "cli/report_command.h"
+
+#include "cli/arguments.h"
+#include "cli/stdout_clipboard.h"
+#include "core/amount_in_words.h"
+#include "core/sheet.h"
+#include "platform/beeper.h"
+#include "platform/platform_error.h"
+#include "reports/clipboard_report.h"
+#include "reports/value_file.h"
+#include "reports/word_report.h"
+
+#include <sstream>
+
+#ifndef PAVENZO_VERSION
+#define PAVENZO_VERSION "?"
+#endif
+
+namespace pavenzo::cli {
+namespace {
+
+// A failure that ends the command with a German message on standard error.
+struct Stop {
+  int status;
+  std::string message;
+};
+
+// A command line has no bell worth ringing; the fallback is reported in words instead.
+class SilentBeeper : public Beeper {
+ public:
+  void Beep() override {}
+};
+
+void Load(PayoutSheet& sheet, const std::string& file, std::istream& in) {
+  if (file != "-") {
+    try {
+      LoadValues(sheet, file);
+    } catch (const PlatformError& error) {
+      throw Stop{Unreadable, error.what()};
+    }
+    return;
+  }
+  const ValueFileContent content = ReadValueFile(in);
+  if (in.bad()) throw Stop{Unreadable, "Die Standardeingabe kann nicht gelesen werden"};
+  ApplyValueFile(sheet, content);
+}
+
+// Calculates as the window does and names the first field that stops it.
+void Calculate(PayoutSheet& sheet) {
+  const Outcome outcome = sheet.Calculate();
+  if (!outcome.ok && outcome.focus) {
+    const FieldRef field = *outcome.focus;
+    const std::string what =
+        field.column == Column::Amount ? "Ungültiger Betrag" : "Ungültige Anzahl";
+    throw Stop{InvalidInput, what + " in Zeile " + std::to_string(field.row + 1) + ": „" +
+                                 sheet.Text(field) + "“"};
+  }
+  if (!outcome.ok) throw Stop{InvalidInput, "Die Werte lassen sich nicht rechnen"};
+  if (!sheet.HasResult()) throw Stop{NoResult, "Kein Ergebnis: Die Summe ist 0"};
+}
+
+StandardOutputClipboard::Format FormatOf(const Arguments& arguments) {
+  return arguments.cp1252 ? StandardOutputClipboard::Format::ExactBytes
+                          : StandardOutputClipboard::Format::Text;
+}
+
+int Words(const Arguments& arguments, std::ostream& out) {
+  const std::string words = AmountInWords(arguments.amount, arguments.style, arguments.capital);
+  if (words.empty()) throw Stop{InvalidInput, "Kein gültiger Betrag: „" + arguments.amount + "“"};
+  out << words << NativeLineEnd;
+  return Success;
+}
+
+int Report(const Arguments& arguments, Streams streams) {
+  PayoutSheet sheet;
+  Load(sheet, arguments.file, streams.in);
+  Calculate(sheet);
+  StandardOutputClipboard clipboard(streams.out, FormatOf(arguments));
+  CopyListToClipboard(sheet, clipboard);
+  return Success;
+}
+
+int ReportViaWord(const Arguments& arguments, Streams streams, automation::Automation& automation) {
+  PayoutSheet sheet;
+  Load(sheet, arguments.file, streams.in);
+  Calculate(sheet);
+  StandardOutputClipboard clipboard(streams.out, FormatOf(arguments));
+  SilentBeeper beeper;
+  WordReport report({automation, clipboard, beeper, {}});
+  report.PrintViaWord(sheet);
+  if (!clipboard.Used()) {
+    // The document is the user's now; the command's end must not close it.
+    report.LeaveWordOpen();
+    return Success;
+  }
+  report.QuitWord();
+  streams.err << "Word ist nicht erreichbar; die Liste steht stattdessen auf der Standardausgabe"
+              << NativeLineEnd;
+  return WordFallback;
+}
+
+int Dispatch(const Arguments& arguments, Streams streams, automation::Automation& automation) {
+  switch (arguments.mode) {
+    case Mode::Help:
+      streams.out << HelpText();
+      return Success;
+    case Mode::Version:
+      streams.out << "pavenzo-report " << PAVENZO_VERSION << NativeLineEnd;
+      return Success;
+    case Mode::Words:
+      return Words(arguments, streams.out);
+    case Mode::Word:
+      return ReportViaWord(arguments, streams, automation);
+    case Mode::Report:
+      break;
+  }
+  return Report(arguments, streams);
+}
+
+}  // namespace
+
+int RunReportCommand(const std::vector<std::string>& args, Streams streams,
+                     automation::Automation& automation) {
+  // Everything meant for standard output is collected first, so a failure writes none of it.
+  std::ostringstream collected;
+  int status = Success;
+  try {
+    const Arguments arguments = ParseArguments(args);
+    status = Dispatch(arguments, {streams.in, collected, streams.err}, automation);
+  } catch (const UsageError& error) {
+    streams.err << "pavenzo-report: " << error.what() << NativeLineEnd
+                << "Hilfe: pavenzo-report --help" << NativeLineEnd;
+    return InvalidInput;
+  } catch (const Stop& stop) {
+    streams.err << stop.message << NativeLineEnd;
+    return stop.status;
+  }
+  streams.out << collected.str();
+  streams.out.flush();
+  if (!streams.out) {
+    streams.err << "Die Ausgabe kann nicht geschrieben werden" << NativeLineEnd;
+    return Unreadable;
+  }
+  return status;
+}
+
+}  // namespace pavenzo::cli

@@ -1,0 +1,188 @@
+#include "cli/report_command.h"
+
+#include "recording_automation.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace pavenzo::cli {
+namespace {
+
+std::string Fixture(const std::string& name) {
+  return std::string(FIXTURE_DIR) + "/" + name;
+}
+
+struct CommandRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+class ReportCommandTest : public testing::TempDirTest {
+ protected:
+  CommandRun Command(const std::vector<std::string>& args, const std::string& input = "") {
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunReportCommand(args, {in, out, err}, automation);
+    return {status, out.str(), err.str()};
+  }
+
+  testing::RecordingAutomation automation;
+};
+
+TEST_F(ReportCommandTest, PrintsTheReportOfTheExampleSheet) {
+  const std::string text = ReadAll(Fixture("example.txt"));
+  const std::string bytes = ReadAll(Fixture("example.cp1252"));
+  const std::string file = ReadAll(Fixture("example.pvz"));
+  struct Case {
+    std::vector<std::string> args;
+    std::string input;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {{Fixture("example.pvz")}, "", text},
+      {{"-"}, file, text},
+      {{"--cp1252", Fixture("example.pvz")}, "", bytes},
+      {{"--", "-"}, file, text},
+  };
+  for (const Case& c : cases) {
+    const CommandRun run = Command(c.args, c.input);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, c.expected);
+    EXPECT_EQ(run.err, "");
+  }
+  EXPECT_NE(text.find("Summe:   70.715,23  €\n"), std::string::npos);
+  EXPECT_NE(bytes.find("Summe:   70.715,23  \x80\r\n"), std::string::npos);
+}
+
+TEST_F(ReportCommandTest, BadSheetsStopWithAMessageAndNoOutput) {
+  WriteAll(PathOf("betrag.pvz"), "5\r\n1\r\n7\r\n\r\n0,125\r\n2\r\n");
+  WriteAll(PathOf("anzahl.pvz"), "5\r\n1\r\n6\r\nzwei\r\n");
+  WriteAll(PathOf("null.pvz"), "5\r\n0\r\n0,00\r\n3\r\n");
+  WriteAll(PathOf("leer.pvz"), "");
+  struct Case {
+    std::string file;
+    int status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {PathOf("betrag.pvz"), 1, "Ungültiger Betrag in Zeile 3: „0,125“\n"},
+      {PathOf("anzahl.pvz"), 1, "Ungültige Anzahl in Zeile 2: „zwei“\n"},
+      {PathOf("fehlt.pvz"), 2, "Datei " + PathOf("fehlt.pvz") + " kann nicht geöffnet werden\n"},
+      {PathOf("null.pvz"), 3, "Kein Ergebnis: Die Summe ist 0\n"},
+      {PathOf("leer.pvz"), 3, "Kein Ergebnis: Die Summe ist 0\n"},
+  };
+  for (const Case& c : cases) {
+    for (const char* mode : {"", "--word"}) {
+      std::vector<std::string> args = {c.file};
+      if (*mode != '\0') args.insert(args.begin(), mode);
+      const CommandRun run = Command(args);
+      EXPECT_EQ(run.status, c.status) << c.file << mode;
+      EXPECT_EQ(run.err, c.message);
+      EXPECT_EQ(run.out, "");
+    }
+  }
+  EXPECT_TRUE(automation.calls.empty()) << "Word is never started for a bad sheet";
+}
+
+TEST_F(ReportCommandTest, WritesAnAmountInWords) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string out;
+  };
+  const Case cases[] = {
+      {{"--words", "70.715,23"},
+       "Siebzigtausendsiebenhundertfünfzehn Euro und Dreiundzwanzig Cent\n"},
+      {{"--words", "5,00"}, "Fünf Euro \n"},
+      {{"--words", "-0,56"}, "Minus Sechsundfünfzig Cent\n"},
+      {{"--words", "101", "--style", "0", "--lower"}, "einhundertundeins\n"},
+      {{"--style", "1", "--words", "3,05"}, "Drei Komma nullFünf\n"},
+      {{"--words", "1,01", "--style", "2", "--lower"}, "ein Euro eins\n"},
+      {{"--words", "1.000.000.000.000"}, "Zahl zu groß\n"},
+  };
+  for (const Case& c : cases) {
+    const CommandRun run = Command(c.args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, c.out);
+  }
+}
+
+TEST_F(ReportCommandTest, ACommandLineThatMakesNoSenseIsRefused) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"--words"},
+      {"--words", "abc"},
+      {"--words", ""},
+      {"--words", "5", "--style", "4"},
+      {"--words", "5", "--style"},
+      {"--words", "5", "datei.pvz"},
+      {"--words", "5", "--cp1252"},
+      {"--word", "--words", "5"},
+      {"a.pvz", "b.pvz"},
+      {"a.pvz", "--lower"},
+      {"--style", "2", "a.pvz"},
+      {"--farbe", "a.pvz"},
+  };
+  for (const auto& args : cases) {
+    const CommandRun run = Command(args);
+    EXPECT_EQ(run.status, 1) << ::testing::PrintToString(args);
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(run.err.empty());
+  }
+  EXPECT_EQ(Command({"--words", "abc"}).err, "Kein gültiger Betrag: „abc“\n");
+  EXPECT_EQ(Command({"--farbe"}).err,
+            "pavenzo-report: Unbekannte Option --farbe\nHilfe: pavenzo-report --help\n");
+}
+
+TEST_F(ReportCommandTest, HelpAndVersion) {
+  const CommandRun help = Command({"a.pvz", "--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("pavenzo-report --words BETRAG"), std::string::npos);
+  const CommandRun version = Command({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("pavenzo-report 3.", 0), 0u);
+}
+
+TEST_F(ReportCommandTest, WordBuildsTheDocumentAndLeavesItOpen) {
+  const CommandRun run = Command({"--word", Fixture("example.pvz")});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(automation.calls.front(), "create Word.Application");
+  EXPECT_EQ(automation.calls.back(), "put Word1.Visible = true");
+}
+
+TEST_F(ReportCommandTest, WhereWordFailsTheReportGoesToStandardOutput) {
+  const std::string fallback =
+      "Word ist nicht erreichbar; die Liste steht stattdessen auf der "
+      "Standardausgabe\n";
+  automation.failOn = "create";
+  CommandRun run = Command({"--word", Fixture("example.pvz")});
+  EXPECT_EQ(run.status, 4);
+  EXPECT_EQ(run.out, ReadAll(Fixture("example.txt")));
+  EXPECT_EQ(run.err, fallback);
+
+  // Started, then refused: the unseen instance is asked to quit as the command ends.
+  automation.calls.clear();
+  automation.failOn = "get Word1.Documents";
+  run = Command({"--word", "--cp1252", Fixture("example.pvz")});
+  EXPECT_EQ(run.status, 4);
+  EXPECT_EQ(run.out, ReadAll(Fixture("example.cp1252")));
+  EXPECT_EQ(automation.calls.back(), "call Word1.Quit()");
+
+#ifndef _WIN32
+  std::istringstream in;
+  std::ostringstream out;
+  std::ostringstream err;
+  const auto none = automation::MakeSystemAutomation();
+  EXPECT_EQ(RunReportCommand({"--word", Fixture("example.pvz")}, {in, out, err}, *none), 4);
+  EXPECT_EQ(out.str(), ReadAll(Fixture("example.txt")));
+#endif
+}
+
+}  // namespace
+}  // namespace pavenzo::cli
