@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "platform/automation.h"
 #include "platform/qt_beeper.h"
@@ -12,6 +15,12 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Pavenzo"));
   QApplication::setApplicationDisplayName(QStringLiteral("Pavenzo"));
+  // The program speaks German, so do its dialogs and message boxes.
+  QTranslator qtTexts;
+  if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(&qtTexts);
+  }
 
   pavenzo::QtClipboard clipboard;
   pavenzo::QtBeeper beeper;
