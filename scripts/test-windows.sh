@@ -22,13 +22,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Prints the log of a failed step, so that the output stays short while all goes well.
+# Keeps the output short: a failed step shows its errors, and its whole log stays in build-win.
 run_logged() {
   local log=$work/$1.log
   shift
   if ! "$@" >"$log" 2>&1 </dev/null; then
-    cat "$log"
-    echo "failed: $*" >&2
+    mkdir -p build-win
+    cp "$log" build-win/"$(basename "$log")"
+    grep -E -m 40 'error|FAILED|Error' "$log" || tail -n 40 "$log"
+    echo "failed: $* (whole log: build-win/$(basename "$log"))" >&2
     exit 1
   fi
 }
@@ -37,6 +39,15 @@ echo "== cross build (mingw-w64) in build-win"
 run_logged configure cmake -S . -B build-win -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_logged build cmake --build build-win -j"$jobs"
+
+# Linked statically, a program needs only the DLLs that come with Windows: none of mingw's
+# runtime (libstdc++-6.dll, libgcc_s_seh-1.dll, libwinpthread-1.dll).
+while IFS= read -r exe; do
+  if x86_64-w64-mingw32-objdump -p "$exe" | grep -E 'DLL Name: lib' >&2; then
+    echo "$exe needs a DLL of the compiler's runtime" >&2
+    exit 1
+  fi
+done < <(find build-win -name '*.exe' -not -path '*/CMakeFiles/*')
 
 seconds_since() { awk -v a="$1" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.1f", b - a }'; }
 
