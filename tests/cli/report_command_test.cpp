@@ -1,5 +1,7 @@
 #include "cli/report_command.h"
 
+#include "cli/stdout_clipboard.h"
+
 #include "recording_automation.h"
 #include "temp_dir.h"
 
@@ -14,6 +16,13 @@ namespace {
 
 std::string Fixture(const std::string& name) {
   return std::string(FIXTURE_DIR) + "/" + name;
+}
+
+// Text output ends its lines as the system does.
+std::string Native(const std::string& text) {
+  std::string native;
+  for (const char ch : text) native += ch == '\n' ? std::string(NativeLineEnd) : std::string(1, ch);
+  return native;
 }
 
 struct CommandRun {
@@ -36,7 +45,7 @@ class ReportCommandTest : public testing::TempDirTest {
 };
 
 TEST_F(ReportCommandTest, PrintsTheReportOfTheExampleSheet) {
-  const std::string text = ReadAll(Fixture("example.txt"));
+  const std::string text = Native(ReadAll(Fixture("example.txt")));
   const std::string bytes = ReadAll(Fixture("example.cp1252"));
   const std::string file = ReadAll(Fixture("example.pvz"));
   struct Case {
@@ -56,7 +65,7 @@ TEST_F(ReportCommandTest, PrintsTheReportOfTheExampleSheet) {
     EXPECT_EQ(run.out, c.expected);
     EXPECT_EQ(run.err, "");
   }
-  EXPECT_NE(text.find("Summe:   70.715,23  €\n"), std::string::npos);
+  EXPECT_NE(text.find(Native("Summe:   70.715,23  €\n")), std::string::npos);
   EXPECT_NE(bytes.find("Summe:   70.715,23  \x80\r\n"), std::string::npos);
 }
 
@@ -83,7 +92,7 @@ TEST_F(ReportCommandTest, BadSheetsStopWithAMessageAndNoOutput) {
       if (*mode != '\0') args.insert(args.begin(), mode);
       const CommandRun run = Command(args);
       EXPECT_EQ(run.status, c.status) << c.file << mode;
-      EXPECT_EQ(run.err, c.message);
+      EXPECT_EQ(run.err, Native(c.message));
       EXPECT_EQ(run.out, "");
     }
   }
@@ -108,7 +117,7 @@ TEST_F(ReportCommandTest, WritesAnAmountInWords) {
   for (const Case& c : cases) {
     const CommandRun run = Command(c.args);
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.out, Native(c.out));
   }
 }
 
@@ -134,9 +143,9 @@ TEST_F(ReportCommandTest, ACommandLineThatMakesNoSenseIsRefused) {
     EXPECT_EQ(run.out, "");
     EXPECT_FALSE(run.err.empty());
   }
-  EXPECT_EQ(Command({"--words", "abc"}).err, "Kein gültiger Betrag: „abc“\n");
+  EXPECT_EQ(Command({"--words", "abc"}).err, Native("Kein gültiger Betrag: „abc“\n"));
   EXPECT_EQ(Command({"--farbe"}).err,
-            "pavenzo-report: Unbekannte Option --farbe\nHilfe: pavenzo-report --help\n");
+            Native("pavenzo-report: Unbekannte Option --farbe\nHilfe: pavenzo-report --help\n"));
 }
 
 TEST_F(ReportCommandTest, HelpAndVersion) {
@@ -163,8 +172,8 @@ TEST_F(ReportCommandTest, WhereWordFailsTheReportGoesToStandardOutput) {
   automation.failOn = "create";
   CommandRun run = Command({"--word", Fixture("example.pvz")});
   EXPECT_EQ(run.status, 4);
-  EXPECT_EQ(run.out, ReadAll(Fixture("example.txt")));
-  EXPECT_EQ(run.err, fallback);
+  EXPECT_EQ(run.out, Native(ReadAll(Fixture("example.txt"))));
+  EXPECT_EQ(run.err, Native(fallback));
 
   // Started, then refused: the unseen instance is asked to quit as the command ends.
   automation.calls.clear();
@@ -180,7 +189,7 @@ TEST_F(ReportCommandTest, WhereWordFailsTheReportGoesToStandardOutput) {
   std::ostringstream err;
   const auto none = automation::MakeSystemAutomation();
   EXPECT_EQ(RunReportCommand({"--word", Fixture("example.pvz")}, {in, out, err}, *none), 4);
-  EXPECT_EQ(out.str(), ReadAll(Fixture("example.txt")));
+  EXPECT_EQ(out.str(), Native(ReadAll(Fixture("example.txt"))));
 #endif
 }
 
