@@ -12,8 +12,8 @@ int WideCaretStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
 
 void ShowWideCaret(QLineEdit* field, QStyle* caretStyle) {
   if (!field) return;
+  // The field draws and blinks its caret itself; a new style repaints it.
   if (field->style() != caretStyle) field->setStyle(caretStyle);
-  field->update();
 }
 
 }  // namespace pavenzo
