@@ -89,6 +89,20 @@ class FakeDialogs : public FileDialogs {
   int openAsked = 0;
 };
 
+// The headless platform reports each mask, raise and grab it cannot do; those notes say
+// nothing about the window, so they are kept out of the test output.
+inline void QuietHeadlessNotes() {
+  static QtMessageHandler testHandler = nullptr;
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  testHandler = qInstallMessageHandler(
+      [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+        testHandler(type, context, message);
+      });
+}
+
 // A main window with doubles for every service, shown and active.
 struct FormFixture {
   FakeClipboard clipboard;
@@ -100,6 +114,7 @@ struct FormFixture {
   TForm2* form2 = nullptr;
 
   explicit FormFixture(automation::Automation* otherAutomation = nullptr) {
+    QuietHeadlessNotes();
     form = std::make_unique<TForm1>(Form1Services{
         clipboard, beeper, errors, otherAutomation ? *otherAutomation : automation, dialogs});
     form2 = new TForm2(form.get());
