@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -13,11 +14,125 @@ namespace pavenzo {
 namespace {
 
 constexpr double LargestAmount = 999999999999.99;
-constexpr std::size_t WholeDigits = 12;
 
-void Capitalize(std::string& words) {
-  if (!words.empty() && words.front() >= 'a' && words.front() <= 'z') {
-    words.front() = static_cast<char>(words.front() - 'a' + 'A');
+// The words of a whole amount go into one fixed buffer and become a string once at the end; the
+// longest amount needs about 200 bytes. The public building blocks append to a std::string.
+class WordBuffer {
+ public:
+  WordBuffer& operator+=(std::string_view text) {
+    if (text.size() > sizeof data_ - size_) return *this;
+    // Most pieces are a few bytes long, where a plain loop beats a call to memcpy.
+    if (text.size() <= 8) {
+      for (char ch : text) data_[size_++] = ch;
+    } else {
+      std::memcpy(data_ + size_, text.data(), text.size());
+      size_ += text.size();
+    }
+    return *this;
+  }
+  std::size_t size() const { return size_; }
+  char& operator[](std::size_t at) { return data_[at]; }
+  void erase(std::size_t from) { size_ = from; }
+  std::string str() const { return std::string(data_, size_); }
+
+ private:
+  char data_[512];
+  std::size_t size_ = 0;
+};
+
+std::string_view DigitName(char ch) {
+  static constexpr std::array<std::string_view, 9> Words = {
+      "ein", "zwei", "drei", "vier", "fünf", "sechs", "sieben", "acht", "neun"};
+  if (ch < '1' || ch > '9') return {};
+  return Words[static_cast<std::size_t>(ch - '1')];
+}
+
+template <typename Out>
+void AppendTwoDigits(Out& out, char tens, char units, std::string_view prefix,
+                     std::string_view suffix) {
+  // Only a lone one takes the suffix: "eins", "eine".
+  if (units != '1') suffix = {};
+  auto unitsAnd = [&] {
+    out += DigitName(units);
+    out += "und";
+  };
+  switch (tens) {
+    case '0':
+      if (units == '0') return;
+      out += prefix;
+      out += DigitName(units);
+      out += suffix;
+      return;
+    case '1':
+      switch (units) {
+        case '0':
+          out += "zehn";
+          return;
+        case '1':
+          out += "elf";
+          return;
+        case '2':
+          out += "zwölf";
+          return;
+        case '6':
+          out += "sechzehn";
+          return;
+        case '7':
+          out += "siebzehn";
+          return;
+        default:
+          out += DigitName(units);
+          out += "zehn";
+          return;
+      }
+    case '2':
+      if (units != '0') unitsAnd();
+      out += "zwanzig";
+      return;
+    case '3':
+      if (units != '0') unitsAnd();
+      out += "dreißig";
+      return;
+    case '6':
+      if (units != '0') unitsAnd();
+      out += "sechzig";
+      return;
+    case '7':
+      if (units != '0') unitsAnd();
+      out += "siebzig";
+      return;
+    default:
+      if (units != '0') unitsAnd();
+      out += DigitName(tens);
+      out += "zig";
+      return;
+  }
+}
+
+template <typename Out>
+void AppendThreeDigits(Out& out, std::string_view digits, std::string_view prefix,
+                       std::string_view suffix) {
+  std::string_view hundreds = DigitName(digits[0]);
+  if (!hundreds.empty()) {
+    out += hundreds;
+    out += "hundert";
+  }
+  AppendTwoDigits(out, digits[1], digits[2], prefix, suffix);
+}
+
+template <typename Out>
+void AppendGroup(Out& out, std::string_view digits, std::string_view prefix,
+                 std::string_view suffix, std::string_view singular, std::string_view plural,
+                 std::string_view scale) {
+  if (digits == "000") return;
+  AppendThreeDigits(out, digits, prefix, suffix);
+  out += scale;
+  out += digits.substr(1) == "01" ? singular : plural;
+}
+
+void Capitalize(WordBuffer& words, std::size_t at) {
+  if (at < words.size() && words[at] >= 'a' && words[at] <= 'z') {
+    words[at] = static_cast<char>(words[at] - 'a' + 'A');
   }
 }
 
@@ -28,131 +143,149 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-std::string TwelveDigits(std::int64_t whole) {
-  std::string digits = std::to_string(whole);
-  if (digits.size() < WholeDigits) digits.insert(0, WholeDigits - digits.size(), '0');
-  return digits;
+std::optional<double> ReadWithoutDots(std::string_view text) {
+  if (text.find('.') == std::string_view::npos) return ReadGermanNumber(text);
+  char shortText[64];
+  std::string longText;
+  char* out = shortText;
+  if (text.size() > sizeof shortText) {
+    longText.resize(text.size());
+    out = longText.data();
+  }
+  const char* begin = out;
+  for (char ch : text) {
+    if (ch != '.') *out++ = ch;
+  }
+  return ReadGermanNumber(std::string_view(begin, static_cast<std::size_t>(out - begin)));
 }
 
-// The two decimals of the fraction as the sum label would round them.
-std::string CentDigits(double fraction) {
+// The words of all thousand three-digit groups for one prefix and suffix, built once by the same
+// rules, so that an amount costs one lookup per group.
+class GroupTable {
+ public:
+  GroupTable(std::string_view prefix, std::string_view suffix) {
+    char digits[3];
+    for (int group = 0; group < GroupCount; ++group) {
+      digits[0] = static_cast<char>('0' + group / 100);
+      digits[1] = static_cast<char>('0' + group / 10 % 10);
+      digits[2] = static_cast<char>('0' + group % 10);
+      start_[group] = words_.size();
+      AppendThreeDigits(words_, std::string_view(digits, 3), prefix, suffix);
+    }
+    start_[GroupCount] = words_.size();
+  }
+
+  std::string_view operator[](int group) const {
+    return std::string_view(words_).substr(start_[group], start_[group + 1] - start_[group]);
+  }
+
+ private:
+  static constexpr int GroupCount = 1000;
+  std::string words_;
+  std::array<std::size_t, GroupCount + 1> start_{};
+};
+
+const GroupTable& Groups(std::string_view prefix, std::string_view suffix) {
+  static const GroupTable plain("", "");
+  static const GroupTable feminine("", "e");
+  static const GroupTable counted("", "s");
+  static const GroupTable joined("und", "");
+  static const GroupTable joinedCounted("und", "s");
+  if (prefix.empty()) return suffix == "e" ? feminine : suffix == "s" ? counted : plain;
+  return suffix == "s" ? joinedCounted : joined;
+}
+
+// A group of the whole number with its scale word and ending.
+void AppendScaledGroup(WordBuffer& out, int group, const GroupTable& table,
+                       std::string_view singular, std::string_view plural, std::string_view scale) {
+  if (group == 0) return;
+  out += table[group];
+  out += scale;
+  out += group % 100 == 1 ? singular : plural;
+}
+
+// The two decimals of the fraction as the sum label would round them. Unless the fraction lies
+// next to half a cent, the product's own rounding cannot move it across, and integer arithmetic
+// gives the same digits as formatting does.
+std::array<char, 2> CentDigits(double fraction) {
+  const double scaled = fraction * 100.0;
+  const double below = std::floor(scaled);
+  const double rest = scaled - below;
+  if (std::fabs(rest - 0.5) > 1e-6) {
+    const int cents = (static_cast<int>(below) + (rest > 0.5 ? 1 : 0)) % 100;
+    return {static_cast<char>('0' + cents / 10), static_cast<char>('0' + cents % 10)};
+  }
   char buffer[32];
   auto [end, ec] =
       std::to_chars(buffer, buffer + sizeof buffer, fraction, std::chars_format::fixed, 2);
-  std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
-  return std::string(text.substr(text.size() - 2));
+  return {end[-2], end[-1]};
 }
 
 }  // namespace
 
 std::string DigitWord(char ch) {
-  static constexpr std::array<const char*, 9> Words = {"ein",   "zwei",   "drei", "vier", "fünf",
-                                                       "sechs", "sieben", "acht", "neun"};
-  if (ch < '1' || ch > '9') return "";
-  return Words[static_cast<std::size_t>(ch - '1')];
+  return std::string(DigitName(ch));
 }
 
 std::string TwoDigitWords(std::string_view digits, std::string_view prefix,
                           std::string_view suffix) {
-  if (digits.size() != 2) return "";
-  const char tens = digits[0];
-  const char units = digits[1];
-  // Only a lone one takes the suffix: "eins", "eine".
-  if (units != '1') suffix = {};
-  switch (tens) {
-    case '0':
-      if (units == '0') return "";
-      return std::string(prefix) + DigitWord(units) + std::string(suffix);
-    case '1':
-      switch (units) {
-        case '0':
-          return "zehn";
-        case '1':
-          return "elf";
-        case '2':
-          return "zwölf";
-        case '6':
-          return "sechzehn";
-        case '7':
-          return "siebzehn";
-        default:
-          return DigitWord(units) + "zehn";
-      }
-    case '2':
-      if (units == '0') return "zwanzig";
-      return DigitWord(units) + "und" + "zwanzig";
-    case '3':
-      if (units == '0') return "dreißig";
-      return DigitWord(units) + "und" + "dreißig";
-    case '6':
-      if (units == '0') return "sechzig";
-      return DigitWord(units) + "und" + "sech" + "zig";
-    case '7':
-      if (units == '0') return "siebzig";
-      return DigitWord(units) + "und" + "sieb" + "zig";
-    default: {
-      std::string words = units == '0' ? "" : DigitWord(units) + "und";
-      return words + DigitWord(tens) + "zig";
-    }
-  }
+  std::string words;
+  if (digits.size() == 2) AppendTwoDigits(words, digits[0], digits[1], prefix, suffix);
+  return words;
 }
 
 std::string ThreeDigitWords(std::string_view digits, std::string_view prefix,
                             std::string_view suffix) {
-  if (digits.size() != 3) return "";
-  std::string words = DigitWord(digits[0]);
-  if (!words.empty()) words += "hundert";
-  return words + TwoDigitWords(digits.substr(1), prefix, suffix);
+  std::string words;
+  if (digits.size() == 3) AppendThreeDigits(words, digits, prefix, suffix);
+  return words;
 }
 
 std::string GroupWords(std::string_view digits, std::string_view prefix, std::string_view suffix,
                        std::string_view singular, std::string_view plural, std::string_view scale) {
-  if (digits == "000") return "";
-  const bool one = digits.size() == 3 && digits.substr(1) == "01";
-  return ThreeDigitWords(digits, prefix, suffix) + std::string(scale) +
-         std::string(one ? singular : plural);
+  std::string words;
+  if (digits.size() == 3) AppendGroup(words, digits, prefix, suffix, singular, plural, scale);
+  return words;
 }
 
 std::string AmountInWords(std::string_view text, int style, bool capital) {
   if (style < 0 || style > 3) return "";
-  std::string withoutDots;
-  for (char ch : Trimmed(text)) {
-    if (ch != '.') withoutDots.push_back(ch);
-  }
-  std::optional<double> read = ReadGermanNumber(withoutDots);
+  std::optional<double> read = ReadWithoutDots(Trimmed(text));
   if (!read) return "";
   double value = *read;
 
-  const std::string sign = value < 0 ? "Minus " : "";
+  WordBuffer words;
+  if (value < 0) words += "Minus ";
+  const std::size_t first = words.size();
   value = std::fabs(value);
   if (!(value <= LargestAmount)) return "Zahl zu groß";
 
-  const std::string unitsPrefix = value > 99 ? "und" : "";
+  const std::string_view unitsPrefix = value > 99 ? "und" : "";
   const auto whole = static_cast<std::int64_t>(value);
-  std::string words = whole == 0 ? "null" : "";
-  const std::string digits = TwelveDigits(whole);
-
+  if (whole == 0) words += "null";
   const bool currencyStyle = style == 2 || style == 3;
-  const std::string unitsSuffix = currencyStyle ? "" : "s";
-  const std::string currency = currencyStyle ? " Euro " : "";
+  const std::string_view unitsSuffix = currencyStyle ? "" : "s";
+  const std::string_view currency = currencyStyle ? " Euro " : "";
 
-  const std::string_view d = digits;
-  words += GroupWords(d.substr(0, 3), "", "e", "e", "en", "milliard");
-  words += GroupWords(d.substr(3, 3), "", "e", "", "en", "million");
-  words += GroupWords(d.substr(6, 3), "", "", "", "", "tausend");
-  words += GroupWords(d.substr(9, 3), unitsPrefix, unitsSuffix, "", "", "");
+  const GroupTable& large = Groups("", "e");
+  AppendScaledGroup(words, static_cast<int>(whole / 1000000000), large, "e", "en", "milliard");
+  AppendScaledGroup(words, static_cast<int>(whole / 1000000 % 1000), large, "", "en", "million");
+  AppendScaledGroup(words, static_cast<int>(whole / 1000 % 1000), Groups("", ""), "", "",
+                    "tausend");
+  AppendScaledGroup(words, static_cast<int>(whole % 1000), Groups(unitsPrefix, unitsSuffix), "", "",
+                    "");
 
   if (style != 0) {
-    std::string cents = CentDigits(value - static_cast<double>(whole));
-    if (cents == "00") {
+    std::array<char, 2> cents = CentDigits(value - static_cast<double>(whole));
+    if (cents[0] == '0' && cents[1] == '0') {
       words += currency;
     } else {
-      std::string centSuffix;
+      std::string_view centSuffix;
       if (style == 1) {
         words += " Komma ";
         centSuffix = "s";
         if (cents[0] == '0') words += "null";
-        if (cents[1] == '0') cents = std::string{'0', cents[0]};
+        if (cents[1] == '0') cents = {'0', cents[0]};
       } else if (style == 2) {
         words += currency;
         centSuffix = "s";
@@ -162,18 +295,19 @@ std::string AmountInWords(std::string_view text, int style, bool capital) {
         if (value >= 1) {
           words += "und ";
         } else {
-          words.clear();
+          words.erase(first);
         }
       }
-      std::string centWords = TwoDigitWords(cents, "", centSuffix);
-      if (capital) Capitalize(centWords);
-      words += centWords;
+      const std::size_t centStart = words.size();
+      AppendTwoDigits(words, cents[0], cents[1], "", centSuffix);
+      if (capital) Capitalize(words, centStart);
       if (style == 3) words += " Cent";
     }
   }
 
-  if (capital) Capitalize(words);
-  return sign + words;
+  // The sign stands before the capital letter.
+  if (capital) Capitalize(words, first);
+  return words.str();
 }
 
 }  // namespace pavenzo

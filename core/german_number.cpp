@@ -26,6 +26,13 @@ std::int64_t Saturate(std::int64_t value) {
   return value;
 }
 
+double PowerOfTen(int exponent) {
+  static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  return Powers[exponent];
+}
+
 // A non-zero value as 15 significant digits d1 d2 ... d15 and the number of digits before the
 // decimal point (zero or negative for values below 1).
 struct Digits15 {
@@ -128,32 +135,47 @@ std::optional<double> ReadGermanNumber(std::string_view text) {
   while (i < n && text[i] == ' ') ++i;
   if (i != n) return std::nullopt;
 
-  // Bring the mantissa to the form 0.DIGITS x 10^magnitude with no leading or trailing zeros, so
-  // the conversion sees a short exponent whatever the text held.
-  std::size_t intStart = intDigits.find_first_not_of('0');
-  std::string digits;
+  // The significant digits are head followed by tail, without leading or trailing zeros; the
+  // value is 0.DIGITS x 10^magnitude, so the conversion sees a short exponent whatever the text.
+  std::string_view head;
+  std::string_view tail;
   std::int64_t magnitude = exponent;
-  if (intStart != std::string_view::npos) {
-    std::string_view significantInt = intDigits.substr(intStart);
-    magnitude = Saturate(magnitude + static_cast<std::int64_t>(significantInt.size()));
-    digits.append(significantInt);
-    digits.append(fracDigits);
-  } else {
-    std::size_t fracStart = fracDigits.find_first_not_of('0');
-    if (fracStart != std::string_view::npos) {
-      magnitude = Saturate(magnitude - static_cast<std::int64_t>(fracStart));
-      digits.append(fracDigits.substr(fracStart));
-    }
+  if (std::size_t intStart = intDigits.find_first_not_of('0'); intStart != std::string_view::npos) {
+    head = intDigits.substr(intStart);
+    tail = fracDigits;
+    magnitude = Saturate(magnitude + static_cast<std::int64_t>(head.size()));
+  } else if (std::size_t fracStart = fracDigits.find_first_not_of('0');
+             fracStart != std::string_view::npos) {
+    tail = fracDigits.substr(fracStart);
+    magnitude = Saturate(magnitude - static_cast<std::int64_t>(fracStart));
   }
-  std::size_t last = digits.find_last_not_of('0');
-  digits.erase(last == std::string::npos ? 0 : last + 1);
+  if (std::size_t last = tail.find_last_not_of('0'); last != std::string_view::npos) {
+    tail = tail.substr(0, last + 1);
+  } else {
+    tail = {};
+    head = head.substr(0, head.find_last_not_of('0') + 1);
+  }
+  const std::size_t count = head.size() + tail.size();
 
   const double sign = negative ? -1.0 : 1.0;
-  if (digits.empty()) return sign * 0.0;
+  if (count == 0) return sign * 0.0;
   if (magnitude > LargestMagnitude) return sign * HUGE_VAL;
   if (magnitude < SmallestMagnitude) return sign * 0.0;
 
-  std::string normalized = "0." + digits + "e" + std::to_string(magnitude);
+  // Up to 15 digits are an exact double, and so are the powers of ten up to 10^22: one
+  // multiplication or division then rounds exactly once, which is the correctly rounded value.
+  const std::int64_t scale = magnitude - static_cast<std::int64_t>(count);
+  if (count <= 15 && scale >= -22 && scale <= 22) {
+    std::uint64_t mantissa = 0;
+    for (char ch : head) mantissa = mantissa * 10 + static_cast<std::uint64_t>(ch - '0');
+    for (char ch : tail) mantissa = mantissa * 10 + static_cast<std::uint64_t>(ch - '0');
+    const double exact = static_cast<double>(mantissa);
+    return sign * (scale >= 0 ? exact * PowerOfTen(static_cast<int>(scale))
+                              : exact / PowerOfTen(static_cast<int>(-scale)));
+  }
+
+  std::string normalized = "0.";
+  normalized.append(head).append(tail).append("e").append(std::to_string(magnitude));
   double value = 0;
   auto [ptr, ec] = std::from_chars(normalized.data(), normalized.data() + normalized.size(), value);
   if (ec == std::errc::result_out_of_range) {

@@ -101,6 +101,21 @@ TEST(AmountInWords, OtherStylesAndSmallLetters) {
   }
 }
 
+// Texts with more than two decimals never come from the sum, but still read as the nearest cents
+// of the binary value, exact halves to the even cent.
+TEST(AmountInWords, RoundsExtraDecimalsToCents) {
+  const WordsCase cases[] = {
+      {"0,125", "Zwölf Cent"},     {"2,375", "Zwei Euro und Achtunddreißig Cent"},
+      {"0,135", "Vierzehn Cent"},  {"0,015", "Ein Cent"},
+      {"0,005", "Ein Cent"},       {"0,994", "Neunundneunzig Cent"},
+      {"0,996", "Null Euro "},     {"1,999", "Ein Euro "},
+      {"0,0049999", "Null Euro "},
+  };
+  for (const WordsCase& c : cases) {
+    EXPECT_EQ(AmountInWords(c.text, 3, true), c.words) << '"' << c.text << '"';
+  }
+}
+
 TEST(DigitWord, NamesTheDigitsOneToNine) {
   const std::string words[] = {"",     "ein",   "zwei",   "drei", "vier",
                                "fünf", "sechs", "sieben", "acht", "neun"};
