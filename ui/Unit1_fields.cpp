@@ -62,6 +62,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
       return EditMouseDown(edit, static_cast<QMouseEvent*>(event));
     case QEvent::MouseButtonRelease:
+      // The X11 middle-button paste would pass the key filter and the length limit alike.
+      if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) return true;
       EditMouseUp();
       return false;
     default:
