@@ -158,10 +158,20 @@ Outcome PayoutSheet::Calculate() {
   if (!outcome.ok) return outcome;
 
   CalculatingScope scope(calculating_);
+  // After normalisation every filled row holds a valid amount and count, read once here.
+  struct Payment {
+    std::uint64_t count;
+    double amount;
+  };
+  std::array<Payment, RowCount> payments;
+  std::size_t paymentCount = 0;
   std::int64_t totalCents = 0;
   for (int row = 0; row < RowCount; ++row) {
     if (Amount(row).empty()) continue;
-    totalCents += *ParseCount(Count(row)) * AmountCents(ParseAmount(Amount(row)));
+    const Payment payment{static_cast<std::uint64_t>(*ParseCount(Count(row))),
+                          ParseAmount(Amount(row))};
+    payments[paymentCount++] = payment;
+    totalCents += static_cast<std::int64_t>(payment.count) * AmountCents(payment.amount);
   }
   grandTotalCents_ = totalCents;
   for (rc& tally : euroTally_) tally.Pieces = 0;
@@ -171,9 +181,8 @@ Outcome PayoutSheet::Calculate() {
 
   if (totalCents != 0) {
     sumText_ = FormatMoneyCents(totalCents);
-    for (int row = 0; row < RowCount; ++row) {
-      if (Amount(row).empty()) continue;
-      AddBreakdown(static_cast<std::uint64_t>(*ParseCount(Count(row))), ParseAmount(Amount(row)));
+    for (std::size_t i = 0; i < paymentCount; ++i) {
+      AddBreakdown(payments[i].count, payments[i].amount);
     }
     for (const rc& tally : euroTally_) {
       if (tally.Pieces != 0)
