@@ -74,6 +74,8 @@ TEST_F(ReportCommandTest, BadSheetsStopWithAMessageAndNoOutput) {
   WriteAll(PathOf("anzahl.pvz"), "5\r\n1\r\n6\r\nzwei\r\n");
   WriteAll(PathOf("null.pvz"), "5\r\n0\r\n0,00\r\n3\r\n");
   WriteAll(PathOf("leer.pvz"), "");
+  WriteAll(PathOf("lang.pvz"),
+           "1\r\n1\r\n" + std::string(39, 'a') + "äöü" + std::string(100000, 'b'));
   struct Case {
     std::string file;
     int status;
@@ -85,6 +87,7 @@ TEST_F(ReportCommandTest, BadSheetsStopWithAMessageAndNoOutput) {
       {PathOf("fehlt.pvz"), 2, "Datei " + PathOf("fehlt.pvz") + " kann nicht geöffnet werden\n"},
       {PathOf("null.pvz"), 3, "Kein Ergebnis: Die Summe ist 0\n"},
       {PathOf("leer.pvz"), 3, "Kein Ergebnis: Die Summe ist 0\n"},
+      {PathOf("lang.pvz"), 1, "Ungültiger Betrag in Zeile 2: „" + std::string(39, 'a') + "…“\n"},
   };
   for (const Case& c : cases) {
     for (const char* mode : {"", "--word"}) {
