@@ -18,6 +18,7 @@ class LayoutTest : public QObject {
   void OutlineIsARoundedRectangleOfTheWindowSize();
   void FramesAndOutlineArePainted();
   void WindowIsBorderlessAndTitled();
+  void ControlsCarryTheProgramCursorsAndTheWideCaret();
   void LogoDragMovesTheWindow();
 };
 
@@ -128,6 +129,27 @@ void LayoutTest::WindowIsBorderlessAndTitled() {
   FormFixture f;
   QVERIFY(f.form->windowFlags() & Qt::FramelessWindowHint);
   QCOMPARE(f.form->windowTitle(), QString("Pavenzo"));
+}
+
+void LayoutTest::ControlsCarryTheProgramCursorsAndTheWideCaret() {
+  FormFixture f;
+  TForm1& w = *f.form;
+  const std::vector<std::pair<const QWidget*, int>> cursors = {{&w, 100},
+                                                               {w.lv->viewport(), 100},
+                                                               {w.Label2, 100},
+                                                               {w.HeaderLabel[0], 100},
+                                                               {f.amount(0), 103},
+                                                               {f.count(29), 103},
+                                                               {w.Image1, 105},
+                                                               {w.Snapshot, 106},
+                                                               {f.form2->Label1, 101},
+                                                               {f.form2->Image1, 100}};
+  for (auto [control, number] : cursors) {
+    QCOMPARE(control->cursor().pixmap().cacheKey(),
+             artwork::ProgramCursor(number).pixmap().cacheKey());
+  }
+  QCOMPARE(f.amount(0)->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, f.amount(0)), 2);
+  QCOMPARE(f.count(17)->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, f.count(17)), 2);
 }
 
 // Without a window manager the system move is refused and the window follows by hand.
