@@ -66,6 +66,7 @@ void BuildDocument(automation::Automation& automation, const PayoutSheet& sheet,
   std::int32_t columns = 3;
 
   app = automation.CreateObject("Word.Application");
+  if (app == nullptr) throw AutomationError("Word.Application liefert kein Objekt");
   doc = Get(Get(app, "Documents"), "Add");
   const auto selection = [&app] { return Get(app, "Selection"); };
 
