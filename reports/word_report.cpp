@@ -65,8 +65,9 @@ void BuildDocument(automation::Automation& automation, const PayoutSheet& sheet,
   auto rows = static_cast<std::int32_t>(lines.size());
   std::int32_t columns = 3;
 
-  app = automation.CreateObject("Word.Application");
-  if (app == nullptr) throw AutomationError("Word.Application liefert kein Objekt");
+  ObjectPtr created = automation.CreateObject("Word.Application");
+  if (created == nullptr) throw AutomationError("Word.Application liefert kein Objekt");
+  app = std::move(created);
   doc = Get(Get(app, "Documents"), "Add");
   const auto selection = [&app] { return Get(app, "Selection"); };
 
