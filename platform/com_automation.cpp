@@ -1,8 +1,9 @@
 #include "platform/automation.h"
 
+#include <windows.h>
+
 #include <objbase.h>
 #include <oleauto.h>
-#include <windows.h>
 
 #include <cstdio>
 #include <memory>

@@ -1,19 +1,20 @@
 // The COM backend against the fake Word, registered in this process under a class name of its
 // own, so that every detail of a call can be seen as the server receives it.
 #include "platform/automation.h"
+#include "tests/windows/com_test_support.h"
+#include "tests/windows/fake_word.h"
+
+#include <windows.h>
 
 #include <objbase.h>
-#include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include "tests/windows/com_test_support.h"
-#include "tests/windows/fake_word.h"
 
 namespace pavenzo::automation {
 namespace {
@@ -180,11 +181,13 @@ TEST(ComApartment, OutlivesTheAutomationUntilTheLastObjectIsReleased) {
 }
 
 TEST(ComServerProcess, AServerThatStopsAnsweringRaisesTheAutomationError) {
-  comtest::RegisterClassName(kInProcessName);
+  CLSID ofThisRun{};
+  ASSERT_HRESULT_SUCCEEDED(CoCreateGuid(&ofThisRun));
+  comtest::RegisterClassName(L"Pavenzo.FakeWord.Killed", ofThisRun);
   auto automation = MakeSystemAutomation();
-  comtest::ServerProcess server;
+  comtest::ServerProcess server(L"", 1, ofThisRun);
   ASSERT_TRUE(server.Started());
-  ObjectPtr app = automation->CreateObject("Pavenzo.FakeWord");
+  ObjectPtr app = automation->CreateObject("Pavenzo.FakeWord.Killed");
   ObjectPtr selection = ObjectOf(app->Invoke(CallKind::Get, "Selection", {}));
   server.Kill();
   EXPECT_THROW(selection->Invoke(CallKind::Method, "TypeParagraph", {}), AutomationError);

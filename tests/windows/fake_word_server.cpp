@@ -1,19 +1,21 @@
 // The fake Word as a server of its own process, the way Word itself is reached: it offers its
 // class object to other processes and serves their calls until it is told to stop.
 //
-//   fake_word_server LOG READY STOP PARENT [REFUSE FROM]
+//   fake_word_server CLSID LOG READY STOP PARENT [REFUSE FROM]
 //
-// LOG receives every call, READY and STOP are the names of events (set once the class object
-// is offered, waited for before leaving), PARENT the id of the test process, whose end ends the
-// server too, REFUSE a member that fails in every Application from number FROM on.
+// CLSID is the class id to offer, LOG receives every call, READY and STOP are the names of
+// events (set once the class object is offered, waited for before leaving), PARENT the id of
+// the test process, whose end ends the server too, REFUSE a member that fails in every
+// Application from number FROM on.
+#include "tests/windows/fake_word.h"
+
+#include <windows.h>
+
 #include <objbase.h>
 #include <shellapi.h>
-#include <windows.h>
 
 #include <cwchar>
 #include <memory>
-
-#include "tests/windows/fake_word.h"
 
 namespace {
 
@@ -37,24 +39,26 @@ void ServeUntil(HANDLE stop, HANDLE parent, DWORD timeoutMs) {
 int main() {
   int argc = 0;
   wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-  if (argv == nullptr || (argc != 5 && argc != 7)) return 2;
+  if (argv == nullptr || (argc != 6 && argc != 8)) return 2;
+  CLSID classId{};
+  if (FAILED(CLSIDFromString(argv[1], &classId))) return 2;
   pavenzo::fakeword::Settings settings;
-  settings.logFile = argv[1];
-  if (argc == 7) {
-    settings.refuse = argv[5];
-    settings.refuseFromInstance = _wtoi(argv[6]);
+  settings.logFile = argv[2];
+  if (argc == 8) {
+    settings.refuse = argv[6];
+    settings.refuseFromInstance = _wtoi(argv[7]);
   }
-  HANDLE ready = OpenEventW(EVENT_MODIFY_STATE, FALSE, argv[2]);
-  HANDLE stop = OpenEventW(SYNCHRONIZE, FALSE, argv[3]);
-  HANDLE parent = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(_wtoi(argv[4])));
+  HANDLE ready = OpenEventW(EVENT_MODIFY_STATE, FALSE, argv[3]);
+  HANDLE stop = OpenEventW(SYNCHRONIZE, FALSE, argv[4]);
+  HANDLE parent = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(_wtoi(argv[5])));
   if (ready == nullptr || stop == nullptr || parent == nullptr) return 3;
 
   if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return 4;
   IClassFactory* factory =
       pavenzo::fakeword::NewClassFactory(std::make_shared<pavenzo::fakeword::Recorder>(settings));
   DWORD cookie = 0;
-  const HRESULT hr = CoRegisterClassObject(pavenzo::fakeword::kClassId, factory,
-                                           CLSCTX_LOCAL_SERVER, REGCLS_MULTIPLEUSE, &cookie);
+  const HRESULT hr =
+      CoRegisterClassObject(classId, factory, CLSCTX_LOCAL_SERVER, REGCLS_MULTIPLEUSE, &cookie);
   factory->Release();
   if (FAILED(hr)) return 5;
   SetEvent(ready);

@@ -1,18 +1,20 @@
 // The Word report end to end through real COM: the fake Word runs as a server process of its
 // own, registered as "Word.Application" in this Wine prefix, and records every call it gets.
-#include <windows.h>
-
-#include <gtest/gtest.h>
-
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "core/sheet.h"
 #include "platform/automation.h"
 #include "reports/clipboard_report.h"
 #include "reports/word_report.h"
 #include "tests/windows/com_test_support.h"
+#include "tests/windows/example_calls.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace pavenzo {
 namespace {
@@ -42,91 +44,6 @@ void FillExample(PayoutSheet& sheet) {
   ASSERT_EQ(sheet.SumText(), "70.715,23");
 }
 
-// Everything one successful report sends to Application number `app`.
-std::vector<std::string> ExpectedReport(int app) {
-  const std::string a = "Application#" + std::to_string(app);
-  const std::string d = "Document#" + std::to_string(app);
-  std::vector<std::string> calls = {
-      a + " get Documents",
-      "Documents get Add",
-      a + " get Selection",
-      "Selection method TypeParagraph",
-      a + " get Selection",
-      "Selection method TypeParagraph",
-      a + " get Selection",
-      "Selection method MoveUp(5, 2)",
-      a + " get Selection",
-      "Selection put Text = \"Stückelungsliste\"",
-      a + " get Selection",
-      "Selection get Font",
-      "Font put Underline = 1",
-      a + " get Selection",
-      "Selection method Movedown(5, 2)",
-      a + " get Selection",
-      "Selection get Range",
-      d + " get Tables",
-      "Tables method Add(<Range>, ref 13, ref 3, 0, 1)",
-  };
-  const char* lines[][3] = {{"116x", "500", "EURO"}, {"48x", "200", "EURO"}, {"7x", "100", "EURO"},
-                            {"24x", "50", "EURO"},   {"46x", "20", "EURO"},  {"3x", "10", "EURO"},
-                            {"25x", "5", "EURO"},    {"53x", "2", "EURO"},   {"10x", "1", "EURO"},
-                            {"32x", "50", "CENT"},   {"34x", "20", "CENT"},  {"28x", "5", "CENT"},
-                            {"3x", "1", "CENT"}};
-  int r = 0;
-  for (const auto& line : lines) {
-    const std::string cell = "Table method Cell(" + std::to_string(++r) + ", ";
-    for (int column = 1; column <= 2; ++column) {
-      calls.push_back(cell + std::to_string(column) + ")");
-      calls.push_back("Cell method Select");
-      calls.push_back(a + " get Selection");
-      calls.push_back("Selection get ParagraphFormat");
-      calls.push_back("ParagraphFormat put Alignment = 2");
-    }
-    for (int column = 1; column <= 3; ++column) {
-      calls.push_back(cell + std::to_string(column) + ")");
-      calls.push_back("Cell get Range");
-      calls.push_back("Range put Text = \"" + std::string(line[column - 1]) + "\"");
-    }
-  }
-  const std::vector<std::string> end = {
-      "Table method AutoFitBehavior(1)",
-      a + " get ActiveDocument",
-      d + " put AutoHyphenation = true",
-      a + " get Selection",
-      "Selection method MoveDown(5, 1)",
-      a + " get Selection",
-      "Selection method TypeParagraph",
-      a + " get Selection",
-      "Selection put Text = \"Summe:   70.715,23  €\"",
-      a + " get Selection",
-      "Selection method MoveRight(1, 1)",
-      a + " get Selection",
-      "Selection method TypeParagraph",
-      a + " get Selection",
-      "Selection method TypeParagraph",
-      a + " get Selection",
-      "Selection put Text = \"In Worten: \"",
-      a + " get Selection",
-      "Selection method MoveRight(1, 1)",
-      a + " get Selection",
-      "Selection method TypeParagraph",
-      a + " get Selection",
-      "Selection put Text = \"Siebzigtausendsiebenhundertfünfzehn Euro und Dreiundzwanzig Cent\"",
-      a + " get Selection",
-      "Selection method MoveRight(1, 1)",
-      a + " put Visible = true",
-  };
-  calls.insert(calls.end(), end.begin(), end.end());
-  return calls;
-}
-
-// One call a line, so that a mismatch shows as a diff of the two sequences.
-std::string Lines(const std::vector<std::string>& calls) {
-  std::string text;
-  for (const std::string& call : calls) text += call + "\n";
-  return text;
-}
-
 class WordReportThroughCom : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -152,21 +69,21 @@ TEST_F(WordReportThroughCom, BuildsTheDocumentWithExactlyWordsCallSequence) {
   {
     WordReport report(Services());
     report.PrintViaWord(sheet_);
-    EXPECT_EQ(Lines(server.Calls()), Lines(ExpectedReport(1)));
+    EXPECT_EQ(comtest::Lines(server.Calls()), comtest::Lines(comtest::ExampleReportCalls(1)));
     EXPECT_EQ(beeper_.beeps, 0);
     EXPECT_FALSE(clipboard_.report.has_value());
     EXPECT_EQ(cursor_, (std::vector<bool>{true, false}));
   }
   // Leaving the program asks Word to quit, and nothing else.
-  std::vector<std::string> withQuit = ExpectedReport(1);
+  std::vector<std::string> withQuit = comtest::ExampleReportCalls(1);
   withQuit.push_back("Application#1 method Quit");
-  EXPECT_EQ(Lines(server.Calls()), Lines(withQuit));
+  EXPECT_EQ(comtest::Lines(server.Calls()), comtest::Lines(withQuit));
 }
 
 TEST_F(WordReportThroughCom, ARefusedCallFallsBackAndOnlyTheLastWordIsAskedToQuit) {
   comtest::ServerProcess server(L"AutoFitBehavior", 2);
   ASSERT_TRUE(server.Started());
-  std::vector<std::string> expected = ExpectedReport(1);
+  std::vector<std::string> expected = comtest::ExampleReportCalls(1);
   {
     WordReport report(Services());
     report.PrintViaWord(sheet_);
@@ -175,19 +92,19 @@ TEST_F(WordReportThroughCom, ARefusedCallFallsBackAndOnlyTheLastWordIsAskedToQui
     report.PrintViaWord(sheet_);
     // The second Word stops taking calls at the refused one, and the report goes to the
     // clipboard instead.
-    std::vector<std::string> second = ExpectedReport(2);
+    std::vector<std::string> second = comtest::ExampleReportCalls(2);
     const auto refused = std::find(second.begin(), second.end(), "Table method AutoFitBehavior(1)");
     ASSERT_NE(refused, second.end());
     second.erase(refused + 1, second.end());
     second.back() += " -> refused";
     expected.insert(expected.end(), second.begin(), second.end());
-    EXPECT_EQ(Lines(server.Calls()), Lines(expected));
+    EXPECT_EQ(comtest::Lines(server.Calls()), comtest::Lines(expected));
     EXPECT_EQ(beeper_.beeps, 1);
     EXPECT_EQ(clipboard_.report, ReportBytes(sheet_));
     EXPECT_EQ(cursor_, (std::vector<bool>{true, false, true, false}));
   }
   expected.push_back("Application#2 method Quit");
-  EXPECT_EQ(Lines(server.Calls()), Lines(expected));
+  EXPECT_EQ(comtest::Lines(server.Calls()), comtest::Lines(expected));
 }
 
 // Word not installed, and Word registered but its server not to be had: both fall back.
