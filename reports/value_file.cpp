@@ -121,6 +121,16 @@ bool WriteWhole(const fs::path& path, const std::string& bytes) {
   return !file.fail();
 }
 
+// One field is one line: a line end or a zero byte inside a text (pasted, say) would shift
+// every later row or cut the file short when it is loaded, so it is written as a blank.
+std::string FieldLine(const std::string& text) {
+  std::string line = Utf8ToCp1252(text);
+  for (char& byte : line) {
+    if (byte == '\r' || byte == '\n' || byte == '\0') byte = ' ';
+  }
+  return line + "\r\n";
+}
+
 }  // namespace
 
 ValueFileContent ReadValueFile(std::istream& bytes) {
@@ -147,10 +157,8 @@ void ApplyValueFile(PayoutSheet& sheet, const ValueFileContent& content) {
 std::string ValueFileBytes(const PayoutSheet& sheet) {
   std::string bytes;
   for (int row = 0; row <= sheet.LastVisibleRow(); ++row) {
-    bytes += Utf8ToCp1252(sheet.Amount(row));
-    bytes += "\r\n";
-    bytes += Utf8ToCp1252(sheet.Count(row));
-    bytes += "\r\n";
+    bytes += FieldLine(sheet.Amount(row));
+    bytes += FieldLine(sheet.Count(row));
   }
   return bytes;
 }

@@ -203,6 +203,17 @@ TEST_F(ValueFileTest, RoundTripKeepsEveryTextAndEveryByte) {
   EXPECT_EQ(ReadAll(path).substr(0, 128 + 5), ReadAll(Fixture("bytes_128_to_255.pvz")));
 }
 
+TEST_F(ValueFileTest, ATextWithALineEndStaysOneLine) {
+  PayoutSheet sheet;
+  FillRows(sheet, {{"12\r\n50", "3\n"}, {"7", std::string("4\0", 2)}});
+  const std::string path = PathOf("a.pvz");
+  SaveValues(sheet, path);
+  EXPECT_EQ(ReadAll(path).substr(0, 19), "12  50\r\n3 \r\n7\r\n4 \r\n");
+  PayoutSheet loaded;
+  LoadValues(loaded, path);
+  EXPECT_EQ(loaded.Amount(1), "7");
+}
+
 TEST_F(ValueFileTest, TheChangeRulesRunOnlyWhereATextChanges) {
   PayoutSheet sheet;
   FillRows(sheet, testing::ExampleRows());
