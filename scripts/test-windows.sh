@@ -62,6 +62,11 @@ run_logged wine-later wine cmd.exe /c exit
 later=$(seconds_since "$start")
 echo "Wine $(wine --version 2>/dev/null): first start ${first} s, later start ${later} s"
 
+# The command runs from a folder of its own, without anything of the build beside it.
+mkdir "$work/alone"
+cp build-win/cli/pavenzo-report.exe "$work/alone/"
+run_logged alone wine "$work/alone/pavenzo-report.exe" --version
+
 echo "== tests under Wine"
 log=$work/ctest.log
 if ctest --test-dir build-win -j"$jobs" --output-on-failure >"$log" 2>&1 </dev/null; then
