@@ -9,11 +9,12 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 // The COM backend: every object is an IDispatch reached by late binding. Each call resolves its
-// name with GetIDsOfNames and then invokes it, exactly as a script host would, so a server that
-// does not know a name fails at that call and not earlier.
+// name with GetIDsOfNames and then invokes it, so a server that does not know a name fails at
+// that call and not earlier, and every failure becomes an AutomationError.
 namespace pavenzo::automation {
 namespace {
 
@@ -48,7 +49,6 @@ std::string HexCode(HRESULT hr) {
 template <typename Interface>
 class ComRef {
  public:
-  ComRef() = default;
   explicit ComRef(Interface* adopted) : pointer_(adopted) {}
   ComRef(const ComRef&) = delete;
   ComRef& operator=(const ComRef&) = delete;
@@ -56,10 +56,9 @@ class ComRef {
     if (pointer_ != nullptr) pointer_->Release();
   }
   Interface* get() const { return pointer_; }
-  Interface** out() { return &pointer_; }
 
  private:
-  Interface* pointer_ = nullptr;
+  Interface* pointer_;
 };
 
 // The apartment of the main thread: entered once when the automation is made and left only
@@ -224,46 +223,36 @@ class ComObject : public Object {
 };
 
 void Arguments::Fill(VARIANT& variant, const Value& arg) {
-  switch (arg.index()) {
-    case 1:
-      V_VT(&variant) = VT_I4;
-      V_I4(&variant) = std::get<std::int32_t>(arg);
-      break;
-    case 2:
-      V_VT(&variant) = VT_BYREF | VT_I4;
-      V_I4REF(&variant) = reinterpret_cast<LONG*>(std::get<IntRef>(arg).target);
-      break;
-    case 3: {
-      const std::u16string& text = std::get<std::u16string>(arg);
-      V_VT(&variant) = VT_BSTR;
-      V_BSTR(&variant) = SysAllocStringLen(reinterpret_cast<const OLECHAR*>(text.data()),
-                                           static_cast<UINT>(text.size()));
-      if (V_BSTR(&variant) == nullptr) throw AutomationError("Kein Speicher für einen Text");
-      break;
+  if (const auto* number = std::get_if<std::int32_t>(&arg)) {
+    V_VT(&variant) = VT_I4;
+    V_I4(&variant) = *number;
+  } else if (const auto* reference = std::get_if<IntRef>(&arg)) {
+    // The server writes through it, so it must lead somewhere.
+    if (reference->target == nullptr) throw AutomationError("Verweis auf keine Zahl");
+    V_VT(&variant) = VT_BYREF | VT_I4;
+    V_I4REF(&variant) = reinterpret_cast<LONG*>(reference->target);
+  } else if (const auto* text = std::get_if<std::u16string>(&arg)) {
+    V_VT(&variant) = VT_BSTR;
+    V_BSTR(&variant) = SysAllocStringLen(reinterpret_cast<const OLECHAR*>(text->data()),
+                                         static_cast<UINT>(text->size()));
+    if (V_BSTR(&variant) == nullptr) throw AutomationError("Kein Speicher für einen Text");
+  } else if (const auto* flag = std::get_if<bool>(&arg)) {
+    V_VT(&variant) = VT_BOOL;
+    V_BOOL(&variant) = *flag ? VARIANT_TRUE : VARIANT_FALSE;
+  } else if (const auto* object = std::get_if<ObjectPtr>(&arg)) {
+    // Only objects of this backend can go back to a server; a null pointer goes as the null
+    // object.
+    IDispatch* dispatch = nullptr;
+    if (*object != nullptr) {
+      const auto* com = dynamic_cast<const ComObject*>(object->get());
+      if (com == nullptr) throw AutomationError("Ein fremdes Objekt kann nicht übergeben werden");
+      dispatch = com->Dispatch();
     }
-    case 4:
-      V_VT(&variant) = VT_BOOL;
-      V_BOOL(&variant) = std::get<bool>(arg) ? VARIANT_TRUE : VARIANT_FALSE;
-      break;
-    case 5: {
-      // Only objects of this backend can be handed back to a server; a null pointer is
-      // passed as the null object.
-      const ObjectPtr& object = std::get<ObjectPtr>(arg);
-      IDispatch* dispatch = nullptr;
-      if (object != nullptr) {
-        const auto* com = dynamic_cast<const ComObject*>(object.get());
-        if (com == nullptr) throw AutomationError("Ein fremdes Objekt kann nicht übergeben werden");
-        dispatch = com->Dispatch();
-      }
-      if (dispatch != nullptr) dispatch->AddRef();  // VariantClear releases it again
-      V_VT(&variant) = VT_DISPATCH;
-      V_DISPATCH(&variant) = dispatch;
-      break;
-    }
-    default:
-      V_VT(&variant) = VT_EMPTY;
-      break;
+    if (dispatch != nullptr) dispatch->AddRef();  // VariantClear releases it again
+    V_VT(&variant) = VT_DISPATCH;
+    V_DISPATCH(&variant) = dispatch;
   }
+  // The empty value stays VT_EMPTY, as VariantInit left it.
 }
 
 static_assert(sizeof(LONG) == sizeof(std::int32_t));

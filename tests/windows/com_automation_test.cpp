@@ -130,6 +130,11 @@ TEST_F(InProcess, EveryFailureRaisesTheAutomationError) {
       {"put on a method", [&] { app->Invoke(CallKind::Put, "Quit", {1}); }, "abgelehnt"},
       {"server exception", [&] { table()->Invoke(CallKind::Method, "AutoFitBehavior", {1}); },
        "Der Befehl ist nicht verfügbar."},
+      {"reference to nothing",
+       [&] {
+         table()->Invoke(CallKind::Method, "Cell", {IntRef{}, 1});
+       },
+       "Verweis"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
