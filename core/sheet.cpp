@@ -70,7 +70,8 @@ void PayoutSheet::SetRowLevel(int level) {
   if (level < 0) level = 0;
   if (level > MaxRowLevel) level = MaxRowLevel;
   if (level == rowLevel_) return;
-  ClearResult();
+  // Loading and restoring clear an old result only through a text that really changes: rows
+  // that appear are empty, and emptying a filled row runs the change rules by itself.
   for (int row = level * RowsPerLevel + RowsPerLevel; row < RowCount; ++row) EmptyRow(row);
   rowLevel_ = level;
   NotifyRowLevel();

@@ -223,6 +223,10 @@ TEST_F(ValueFileTest, TheChangeRulesRunOnlyWhereATextChanges) {
 
   LoadValues(sheet, path);
   EXPECT_TRUE(sheet.HasResult()) << "the same texts again change nothing";
+  WriteAll(path, ReadAll(path) + std::string(20, '\n'));
+  LoadValues(sheet, path);
+  EXPECT_EQ(sheet.RowLevel(), 1);
+  EXPECT_TRUE(sheet.HasResult()) << "more empty rows change no text";
 
   WriteAll(path, "5.027,50\r\n2\r\n");
   LoadValues(sheet, path);
