@@ -98,7 +98,6 @@ bool Allows(Access access, WORD flags) {
   return false;
 }
 
-class FakeObject;
 std::string Describe(const VARIANT& value);
 
 class FakeObject : public IDispatch {
