@@ -13,6 +13,9 @@ work=$(mktemp -d)
 export WINEPREFIX=$work/prefix
 export WINEDEBUG=-all
 export DISPLAY=
+# Wine takes the Windows locale from this one: C gives United States English, whose single-byte
+# code page is Windows-1252, as on a German Windows.
+export LC_ALL=C.UTF-8
 # No .NET or browser engine in the prefix: they would be offered for download at the first start.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 server_started=false
