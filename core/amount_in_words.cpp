@@ -1,7 +1,6 @@
 #include "core/amount_in_words.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -47,65 +46,66 @@ std::string_view DigitName(char ch) {
   return Words[static_cast<std::size_t>(ch - '1')];
 }
 
+// The tens whose word is not simply the digit's word with "zig".
+std::string_view IrregularTens(char tens) {
+  switch (tens) {
+    case '2':
+      return "zwanzig";
+    case '3':
+      return "dreißig";
+    case '6':
+      return "sechzig";
+    case '7':
+      return "siebzig";
+    default:
+      return {};
+  }
+}
+
 template <typename Out>
 void AppendTwoDigits(Out& out, char tens, char units, std::string_view prefix,
                      std::string_view suffix) {
   // Only a lone one takes the suffix: "eins", "eine".
   if (units != '1') suffix = {};
-  auto unitsAnd = [&] {
+  if (tens == '0') {
+    if (units == '0') return;
+    out += prefix;
+    out += DigitName(units);
+    out += suffix;
+    return;
+  }
+  if (tens == '1') {
+    switch (units) {
+      case '0':
+        out += "zehn";
+        return;
+      case '1':
+        out += "elf";
+        return;
+      case '2':
+        out += "zwölf";
+        return;
+      case '6':
+        out += "sechzehn";
+        return;
+      case '7':
+        out += "siebzehn";
+        return;
+      default:
+        out += DigitName(units);
+        out += "zehn";
+        return;
+    }
+  }
+  if (units != '0') {
     out += DigitName(units);
     out += "und";
-  };
-  switch (tens) {
-    case '0':
-      if (units == '0') return;
-      out += prefix;
-      out += DigitName(units);
-      out += suffix;
-      return;
-    case '1':
-      switch (units) {
-        case '0':
-          out += "zehn";
-          return;
-        case '1':
-          out += "elf";
-          return;
-        case '2':
-          out += "zwölf";
-          return;
-        case '6':
-          out += "sechzehn";
-          return;
-        case '7':
-          out += "siebzehn";
-          return;
-        default:
-          out += DigitName(units);
-          out += "zehn";
-          return;
-      }
-    case '2':
-      if (units != '0') unitsAnd();
-      out += "zwanzig";
-      return;
-    case '3':
-      if (units != '0') unitsAnd();
-      out += "dreißig";
-      return;
-    case '6':
-      if (units != '0') unitsAnd();
-      out += "sechzig";
-      return;
-    case '7':
-      if (units != '0') unitsAnd();
-      out += "siebzig";
-      return;
-    default:
-      if (units != '0') unitsAnd();
-      out += DigitName(tens);
-      out += "zig";
-      return;
+  }
+  if (const std::string_view irregular = IrregularTens(tens); !irregular.empty()) {
+    out += irregular;
+  } else {
+    out += DigitName(tens);
+    out += "zig";
   }
 }
 
@@ -204,9 +204,9 @@ void AppendScaledGroup(WordBuffer& out, int group, const GroupTable& table,
   out += group % 100 == 1 ? singular : plural;
 }
 
-// The two decimals of the fraction as the sum label would round them. Unless the fraction lies
-// next to half a cent, the product's own rounding cannot move it across, and integer arithmetic
-// gives the same digits as formatting does.
+// The two decimals of the fraction, rounded as money is shown: to 15 significant digits, then
+// half a cent up. Away from half a cent the product's own rounding cannot move it across, and
+// integer arithmetic gives the same digits faster.
 std::array<char, 2> CentDigits(double fraction) {
   const double scaled = fraction * 100.0;
   const double below = std::floor(scaled);
@@ -215,10 +215,8 @@ std::array<char, 2> CentDigits(double fraction) {
     const int cents = (static_cast<int>(below) + (rest > 0.5 ? 1 : 0)) % 100;
     return {static_cast<char>('0' + cents / 10), static_cast<char>('0' + cents % 10)};
   }
-  char buffer[32];
-  auto [end, ec] =
-      std::to_chars(buffer, buffer + sizeof buffer, fraction, std::chars_format::fixed, 2);
-  return {end[-2], end[-1]};
+  const std::string shown = FormatMoney(fraction);
+  return {shown[shown.size() - 2], shown[shown.size() - 1]};
 }
 
 }  // namespace

@@ -101,15 +101,25 @@ TEST(AmountInWords, OtherStylesAndSmallLetters) {
   }
 }
 
-// Texts with more than two decimals never come from the sum, but still read as the nearest cents
-// of the binary value, exact halves to the even cent.
+// Texts with more than two decimals never come from the sum. Their cents are the fraction
+// rounded as money is shown, so a half cent goes up like "0,125" showing as 0,13.
 TEST(AmountInWords, RoundsExtraDecimalsToCents) {
   const WordsCase cases[] = {
-      {"0,125", "Zwölf Cent"},     {"2,375", "Zwei Euro und Achtunddreißig Cent"},
-      {"0,135", "Vierzehn Cent"},  {"0,015", "Ein Cent"},
-      {"0,005", "Ein Cent"},       {"0,994", "Neunundneunzig Cent"},
-      {"0,996", "Null Euro "},     {"1,999", "Ein Euro "},
+      {"0,125", "Dreizehn Cent"},
+      {"1,125", "Ein Euro und Dreizehn Cent"},
+      {"2,375", "Zwei Euro und Achtunddreißig Cent"},
+      {"0,285", "Neunundzwanzig Cent"},
+      {"0,135", "Vierzehn Cent"},
+      {"0,015", "Zwei Cent"},
+      {"0,005", "Ein Cent"},
+      {"-0,125", "Minus Dreizehn Cent"},
+      {"0,994", "Neunundneunzig Cent"},
+      {"0,995", "Null Euro "},
+      {"0,996", "Null Euro "},
+      {"1,999", "Ein Euro "},
       {"0,0049999", "Null Euro "},
+      // The fraction is rounded, not the amount: 2988,915 is a little below it as a double.
+      {"2988,915", "Zweitausendneunhundertachtundachtzig Euro und Einundneunzig Cent"},
   };
   for (const WordsCase& c : cases) {
     EXPECT_EQ(AmountInWords(c.text, 3, true), c.words) << '"' << c.text << '"';
