@@ -38,8 +38,9 @@ std::vector<std::string> CommandLineArguments(int argc, char** argv) {
 }
 
 void UseBinaryStandardStreams() {
-  _setmode(_fileno(stdin), _O_BINARY);
-  _setmode(_fileno(stdout), _O_BINARY);
+  // The messages on standard error end their lines with CR LF already; in text mode each
+  // would end in CR CR LF.
+  for (FILE* stream : {stdin, stdout, stderr}) _setmode(_fileno(stream), _O_BINARY);
 }
 
 #else

@@ -9,7 +9,7 @@ namespace pavenzo::cli {
 // command line, since argv there is in the ANSI code page and loses other characters.
 std::vector<std::string> CommandLineArguments(int argc, char** argv);
 
-// Standard input and output carry bytes as they are: no CR LF translation, no end at Ctrl-Z.
+// The standard streams carry bytes as they are: no CR LF translation, no end at Ctrl-Z.
 void UseBinaryStandardStreams();
 
 }  // namespace pavenzo::cli

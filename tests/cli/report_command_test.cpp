@@ -1,5 +1,6 @@
 #include "cli/report_command.h"
 
+#include "cli/command_line.h"
 #include "cli/stdout_clipboard.h"
 
 #include "recording_automation.h"
@@ -10,6 +11,13 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#endif
 
 namespace pavenzo::cli {
 namespace {
@@ -195,6 +203,16 @@ TEST_F(ReportCommandTest, WhereWordFailsTheReportGoesToStandardOutput) {
   EXPECT_EQ(out.str(), Native(ReadAll(Fixture("example.txt"))));
 #endif
 }
+
+#ifdef _WIN32
+// Every line end the command writes is its own; the C runtime must add none to any stream.
+TEST(CommandLine, StandardStreamsCarryBytesAsTheyAre) {
+  UseBinaryStandardStreams();
+  for (FILE* stream : {stdin, stdout, stderr}) {
+    EXPECT_EQ(_setmode(_fileno(stream), _O_BINARY), _O_BINARY);
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace pavenzo::cli
