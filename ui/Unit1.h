@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <QColor>
+#include <QPointer>
 #include <QRect>
 #include <QRegion>
 #include <QWidget>
@@ -189,6 +190,9 @@ class TForm1 : public QWidget, private SheetObserver {
   void ChangeRowsKeepingPointer(Change&& change);
 
   void Image1MouseDown(QMouseEvent* event);
+  void SnapshotMouseDown(QMouseEvent* event);
+  void SnapshotMouseUp(QMouseEvent* event);
+  Picture* ButtonBeneath(QPoint position) const;
 
   Form1Services services_;
   PayoutSheet sheet_;
@@ -200,6 +204,8 @@ class TForm1 : public QWidget, private SheetObserver {
   QRect workArea_;
   QRegion windowRegion_;
   bool appActive_ = true;
+  // The button that a click on the snapshot is passed on to, from press to release.
+  QPointer<Picture> clickedBeneathSnapshot_;
 };
 
 template <typename Command>

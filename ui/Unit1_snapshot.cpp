@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QImage>
+#include <QMouseEvent>
 #include <QTreeWidget>
 
 #include "resources/artwork.h"
@@ -13,6 +14,17 @@
 
 namespace pavenzo {
 
+namespace {
+
+void PassOn(const QMouseEvent* event, QWidget* target) {
+  QMouseEvent copy(event->type(), target->mapFromGlobal(event->globalPosition()),
+                   event->scenePosition(), event->globalPosition(), event->button(),
+                   event->buttons(), event->modifiers());
+  QCoreApplication::sendEvent(target, &copy);
+}
+
+}  // namespace
+
 // Created last, so that it lies over the pictures and labels; the fields and the list are raised
 // above it again, since they stay live while the window is inactive.
 void TForm1::CreateSnapshot() {
@@ -21,6 +33,8 @@ void TForm1::CreateSnapshot() {
   Snapshot->move(0, 0);
   Snapshot->setCursor(artwork::ProgramCursor(106));
   Snapshot->hide();
+  connect(Snapshot, &Picture::Pressed, this, &TForm1::SnapshotMouseDown);
+  connect(Snapshot, &Picture::Released, this, &TForm1::SnapshotMouseUp);
   lv->raise();
   for (int row = 0; row < PayoutSheet::RowCount; ++row) {
     AmountEdit[row]->raise();
@@ -53,7 +67,31 @@ void TForm1::AppActivate() {
   if (Image1->geometry().contains(mapFromGlobal(pointer)) &&
       (QGuiApplication::mouseButtons() & Qt::LeftButton)) {
     StartWindowDrag();
+  } else if (clickedBeneathSnapshot_ && QGuiApplication::mouseButtons() != Qt::NoButton) {
+    // Hiding the snapshot cost it the press; the button that got the press keeps the mouse, so
+    // that the release reaches it.
+    clickedBeneathSnapshot_->grabMouse();
   }
+}
+
+// The click that activates the window often arrives while the snapshot still covers the strip;
+// it is meant for the button underneath, so the button gets it. A click on the logo is left to
+// AppActivate, which starts the move.
+void TForm1::SnapshotMouseDown(QMouseEvent* event) {
+  clickedBeneathSnapshot_ = ButtonBeneath(event->position().toPoint());
+  if (clickedBeneathSnapshot_) PassOn(event, clickedBeneathSnapshot_);
+}
+
+void TForm1::SnapshotMouseUp(QMouseEvent* event) {
+  if (clickedBeneathSnapshot_) PassOn(event, clickedBeneathSnapshot_);
+  clickedBeneathSnapshot_ = nullptr;
+}
+
+Picture* TForm1::ButtonBeneath(QPoint position) const {
+  for (const auto& button : buttons_) {
+    if (button->Face()->geometry().contains(position)) return button->Face();
+  }
+  return nullptr;
 }
 
 }  // namespace pavenzo

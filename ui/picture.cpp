@@ -25,6 +25,8 @@ void Picture::mousePressEvent(QMouseEvent* event) {
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent* event) {
+  // A picture given the mouse explicitly lets it go with the last button.
+  if (QWidget::mouseGrabber() == this && event->buttons() == Qt::NoButton) releaseMouse();
   emit Released(event);
 }
 

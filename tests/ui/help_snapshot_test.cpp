@@ -1,6 +1,7 @@
 // The help window and the greyed snapshot of the inactive window.
 #include <qpa/qwindowsysteminterface.h>
 #include <QLabel>
+#include <QPainter>
 #include <QTreeWidget>
 
 #include "form_fixture.h"
@@ -38,6 +39,7 @@ class HelpSnapshotTest : public QObject {
   void MakeGrayGivesTheNearestGrey();
   void InactiveWindowShowsAGreyedSnapshotUnderTheFields();
   void ActivationClearsTheSnapshotAndALogoClickMovesTheWindow();
+  void ClickThatActivatesTheWindowReachesTheButtonBeneath();
 
  private:
   std::unique_ptr<FormFixture> f;
@@ -174,6 +176,42 @@ void HelpSnapshotTest::ActivationClearsTheSnapshotAndALogoClickMovesTheWindow() 
                     Qt::NoButton, Qt::LeftButton, {});
   QApplication::sendEvent(&w, &move2);
   QCOMPARE(w.pos(), still);
+}
+
+// The press lands on the snapshot, the activation hides it, and the release must still reach the
+// button, as with a click on the active window.
+void HelpSnapshotTest::ClickThatActivatesTheWindowReachesTheButtonBeneath() {
+  TForm1& w = *f->form;
+  CommandButton& grow = f->button(ButtonId::r);
+  const QPoint onGrow = grow.Face()->geometry().center();
+  SetApplicationState(Qt::ApplicationInactive);
+  QCursor::setPos(w.mapToGlobal(onGrow));
+  QTest::mousePress(w.Snapshot, Qt::LeftButton, {}, onGrow);
+  SetApplicationState(Qt::ApplicationActive);
+  QVERIFY(!w.Snapshot->isVisible());
+  QVERIFY(f->PressedShown(ButtonId::r));
+  QImage pressedLook(grow.Face()->size(), QImage::Format_RGB32);
+  pressedLook.fill(TForm1::BackColor);
+  {
+    QPainter painter(&pressedLook);
+    painter.drawPixmap(0, 0, grow.Face()->Pixmap());
+    painter.drawPixmap(0, 0, grow.Pressed()->Pixmap());
+  }
+  QCOMPARE(w.grab(grow.Face()->geometry()).toImage().convertToFormat(QImage::Format_RGB32),
+           pressedLook);
+  QVERIFY(QWidget::mouseGrabber() == grow.Face());
+  QTest::mouseRelease(QWidget::mouseGrabber(), Qt::LeftButton, {}, QPoint(11, 11));
+  QCOMPARE(f->sheet().RowLevel(), 1);
+  QVERIFY(!f->PressedShown(ButtonId::r));
+  QVERIFY(!QWidget::mouseGrabber());
+
+  // Still inactive at the release: the snapshot passes the whole click on.
+  SetApplicationState(Qt::ApplicationInactive);
+  QTest::mouseClick(w.Snapshot, Qt::LeftButton, {}, onGrow);
+  QCOMPARE(f->sheet().RowLevel(), 2);
+  // Beside the buttons a click on the snapshot does nothing.
+  QTest::mouseClick(w.Snapshot, Qt::LeftButton, {}, QPoint(100, 200));
+  QCOMPARE(f->sheet().RowLevel(), 2);
 }
 
 QTEST_MAIN(HelpSnapshotTest)
