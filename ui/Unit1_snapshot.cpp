@@ -44,6 +44,7 @@ void TForm1::CreateSnapshot() {
 
 void TForm1::AppDeactivate() {
   appActive_ = false;
+  clickedBeneathSnapshot_ = nullptr;
   lv->viewport()->setCursor(artwork::ProgramCursor(106));
   QImage picture(size(), QImage::Format_RGB32);
   picture.fill(BackColor);
