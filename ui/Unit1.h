@@ -135,6 +135,7 @@ class TForm1 : public QWidget, private SheetObserver {
   // Entry fields.
   void EditChange(TREdit* edit, const QString& text);
   bool FieldKeyPress(TREdit* edit, QKeyEvent* event);
+  bool RefusesTyping(const TREdit* edit, const QString& text) const;
   bool AmountKeyPress(QChar key) const;
   bool CountKeyPress(QChar key) const;
   bool AmountKeyDown(TREdit* edit, QKeyEvent* event);

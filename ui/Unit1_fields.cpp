@@ -2,6 +2,7 @@
 #include "ui/Unit1.h"
 
 #include <QAction>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -54,6 +55,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       if (edit->IsAmount() ? AmountKeyDown(edit, key) : CountKeyDown(edit, key)) return true;
       return FieldKeyPress(edit, key);
     }
+    case QEvent::InputMethod:
+      // Characters composed by dead keys or an input method are typing like any other.
+      return RefusesTyping(edit, static_cast<QInputMethodEvent*>(event)->commitString());
     case QEvent::KeyRelease:
       // Taken here, so that the window does not see the same release a second time.
       FormKeyUp(static_cast<QKeyEvent*>(event));
@@ -163,6 +167,11 @@ bool TForm1::FieldKeyPress(TREdit* edit, QKeyEvent* event) {
     // Ctrl+V, Ctrl+Z and the like would edit the text; they do nothing, as their characters.
     return (modifiers & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z;
   }
+  return RefusesTyping(edit, text);
+}
+
+// A character the field does not take, or one more than its typed length, is refused.
+bool TForm1::RefusesTyping(const TREdit* edit, const QString& text) const {
   for (QChar ch : text) {
     if (!(edit->IsAmount() ? AmountKeyPress(ch) : CountKeyPress(ch))) return true;
   }
@@ -197,12 +206,10 @@ bool TForm1::AmountKeyDown(TREdit* edit, QKeyEvent* event) {
     case Qt::Key_Down:
       FocusWithCaretAtStart(AmountEdit[TargetRowDown(row)]);
       return true;
-    case Qt::Key_Right: {
-      const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-      if (start != edit->text().size()) return false;
+    case Qt::Key_Right:
+      if (edit->SelectionStart() != edit->text().size()) return false;
       FocusWithCaretAtStart(CountEdit[row]);
       return true;
-    }
     default:
       return false;
   }
@@ -217,12 +224,10 @@ bool TForm1::CountKeyDown(TREdit* edit, QKeyEvent* event) {
     case Qt::Key_Down:
       FocusWithCaretAtStart(CountEdit[TargetRowDown(row)]);
       return true;
-    case Qt::Key_Left: {
-      const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-      if (start != 0) return false;
+    case Qt::Key_Left:
+      if (edit->SelectionStart() != 0) return false;
       FocusWithCaretAtEnd(AmountEdit[row]);
       return true;
-    }
     default:
       return false;
   }

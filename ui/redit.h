@@ -25,6 +25,8 @@ class TREdit : public QLineEdit {
 
   // Caret at `position`, nothing selected.
   void PlaceCaret(int position);
+  // Where the selection starts, or the caret stands when nothing is selected.
+  int SelectionStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
 
  protected:
   void focusInEvent(QFocusEvent* event) override;

@@ -1,9 +1,10 @@
 // Typing, moving between fields, the error mark and the context menus.
+#include "form_fixture.h"
+
 #include <QAction>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QTreeWidget>
-
-#include "form_fixture.h"
 
 using namespace pavenzo;
 using namespace pavenzo::test;
@@ -63,6 +64,16 @@ void FieldsTest::TypingKeepsOnlyTheFieldsCharacters() {
   QCOMPARE(Q(f->sheet().Text(edit->Field())), shown);
   QTest::keyClick(edit, Qt::Key_Backspace);
   QCOMPARE(edit->text(), shown.chopped(1));
+
+  // Characters composed by dead keys or an input method count as typed ones.
+  TREdit* composed = amount ? f->amount(4) : f->count(4);
+  composed->setFocus();
+  for (QChar ch : typed + QStringLiteral("é")) {
+    QInputMethodEvent input;
+    input.setCommitString(ch);
+    QApplication::sendEvent(composed, &input);
+  }
+  QCOMPARE(composed->text(), shown);
 }
 
 void FieldsTest::ProgramTextsAreNotCutButTypingStops() {
