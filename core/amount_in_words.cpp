@@ -204,19 +204,21 @@ void AppendScaledGroup(WordBuffer& out, int group, const GroupTable& table,
   out += group % 100 == 1 ? singular : plural;
 }
 
-// The two decimals of the fraction, rounded as money is shown: to 15 significant digits, then
-// half a cent up. Away from half a cent the product's own rounding cannot move it across, and
-// integer arithmetic gives the same digits faster.
-std::array<char, 2> CentDigits(double fraction) {
-  const double scaled = fraction * 100.0;
+// The amount in whole cents as money shows it: rounded to 15 significant digits, then half a
+// cent up. Away from half a cent neither the product's own rounding nor the 15 digits can move
+// it across, and integer arithmetic gives the same cents faster.
+std::int64_t ShownCents(double value) {
+  const double scaled = value * 100.0;
   const double below = std::floor(scaled);
   const double rest = scaled - below;
-  if (std::fabs(rest - 0.5) > 1e-6) {
-    const int cents = (static_cast<int>(below) + (rest > 0.5 ? 1 : 0)) % 100;
-    return {static_cast<char>('0' + cents / 10), static_cast<char>('0' + cents % 10)};
+  if (std::fabs(rest - 0.5) > 1e-6 + scaled * 1e-14) {
+    return static_cast<std::int64_t>(below) + (rest > 0.5 ? 1 : 0);
   }
-  const std::string shown = FormatMoney(fraction);
-  return {shown[shown.size() - 2], shown[shown.size() - 1]};
+  std::int64_t cents = 0;
+  for (const char ch : FormatMoney(value)) {
+    if (ch >= '0' && ch <= '9') cents = cents * 10 + (ch - '0');
+  }
+  return cents;
 }
 
 }  // namespace
@@ -259,7 +261,15 @@ std::string AmountInWords(std::string_view text, int style, bool capital) {
   if (!(value <= LargestAmount)) return "Zahl zu groß";
 
   const std::string_view unitsPrefix = value > 99 ? "und" : "";
-  const auto whole = static_cast<std::int64_t>(value);
+  // The cents are those the sum would show, so a text with more decimals ("1,999") carries into
+  // the euros instead of losing them; without cents only the whole number counts.
+  auto whole = static_cast<std::int64_t>(value);
+  int centsShown = 0;
+  if (style != 0) {
+    const std::int64_t shown = ShownCents(value);
+    whole = shown / 100;
+    centsShown = static_cast<int>(shown % 100);
+  }
   if (whole == 0) words += "null";
   const bool currencyStyle = style == 2 || style == 3;
   const std::string_view unitsSuffix = currencyStyle ? "" : "s";
@@ -274,8 +284,9 @@ std::string AmountInWords(std::string_view text, int style, bool capital) {
                     "");
 
   if (style != 0) {
-    std::array<char, 2> cents = CentDigits(value - static_cast<double>(whole));
-    if (cents[0] == '0' && cents[1] == '0') {
+    std::array<char, 2> cents = {static_cast<char>('0' + centsShown / 10),
+                                 static_cast<char>('0' + centsShown % 10)};
+    if (centsShown == 0) {
       words += currency;
     } else {
       std::string_view centSuffix;

@@ -101,28 +101,34 @@ TEST(AmountInWords, OtherStylesAndSmallLetters) {
   }
 }
 
-// Texts with more than two decimals never come from the sum. Their cents are the fraction
-// rounded as money is shown, so a half cent goes up like "0,125" showing as 0,13.
+// Texts with more than two decimals never come from the sum. They are spoken as the sum would
+// show them: rounded to cents, half a cent up, a full euro carried into the euros. Without cents
+// (style 0) only the whole number counts.
 TEST(AmountInWords, RoundsExtraDecimalsToCents) {
-  const WordsCase cases[] = {
-      {"0,125", "Dreizehn Cent"},
-      {"1,125", "Ein Euro und Dreizehn Cent"},
-      {"2,375", "Zwei Euro und Achtunddreißig Cent"},
-      {"0,285", "Neunundzwanzig Cent"},
-      {"0,135", "Vierzehn Cent"},
-      {"0,015", "Zwei Cent"},
-      {"0,005", "Ein Cent"},
-      {"-0,125", "Minus Dreizehn Cent"},
-      {"0,994", "Neunundneunzig Cent"},
-      {"0,995", "Null Euro "},
-      {"0,996", "Null Euro "},
-      {"1,999", "Ein Euro "},
-      {"0,0049999", "Null Euro "},
-      // The fraction is rounded, not the amount: 2988,915 is a little below it as a double.
-      {"2988,915", "Zweitausendneunhundertachtundachtzig Euro und Einundneunzig Cent"},
+  const StyleCase cases[] = {
+      {"0,125", 3, true, "Dreizehn Cent"},
+      {"1,125", 3, true, "Ein Euro und Dreizehn Cent"},
+      {"2,375", 3, true, "Zwei Euro und Achtunddreißig Cent"},
+      {"0,285", 3, true, "Neunundzwanzig Cent"},
+      {"0,135", 3, true, "Vierzehn Cent"},
+      {"0,015", 3, true, "Zwei Cent"},
+      {"0,005", 3, true, "Ein Cent"},
+      {"-0,125", 3, true, "Minus Dreizehn Cent"},
+      {"0,994", 3, true, "Neunundneunzig Cent"},
+      {"0,0049999", 3, true, "Null Euro "},
+      {"2988,915", 3, true, "Zweitausendneunhundertachtundachtzig Euro und Zweiundneunzig Cent"},
+      {"0,995", 3, true, "Ein Euro "},
+      {"1,999", 3, true, "Zwei Euro "},
+      {"99,999", 3, true, "Einhundert Euro "},
+      {"999.999,996", 3, true, "Einemillion Euro "},
+      {"1,999", 1, false, "zwei"},
+      {"1,999", 2, false, "zwei Euro "},
+      {"1,999", 0, false, "eins"},
+      {"999.999.999.999,994", 3, true, "Zahl zu groß"},
   };
-  for (const WordsCase& c : cases) {
-    EXPECT_EQ(AmountInWords(c.text, 3, true), c.words) << '"' << c.text << '"';
+  for (const StyleCase& c : cases) {
+    EXPECT_EQ(AmountInWords(c.text, c.style, c.capital), c.words)
+        << '"' << c.text << "\" style " << c.style;
   }
 }
 
