@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 namespace pavenzo {
@@ -69,6 +70,13 @@ struct StyleCase {
   std::string words;
 };
 
+void ExpectWords(std::span<const StyleCase> cases) {
+  for (const StyleCase& c : cases) {
+    EXPECT_EQ(AmountInWords(c.text, c.style, c.capital), c.words)
+        << '"' << c.text << "\" style " << c.style << (c.capital ? " capital" : "");
+  }
+}
+
 TEST(AmountInWords, OtherStylesAndSmallLetters) {
   const StyleCase cases[] = {
       {"1", 0, false, "eins"},
@@ -95,10 +103,7 @@ TEST(AmountInWords, OtherStylesAndSmallLetters) {
       {"5", 4, false, ""},
       {"5", -1, false, ""},
   };
-  for (const StyleCase& c : cases) {
-    EXPECT_EQ(AmountInWords(c.text, c.style, c.capital), c.words)
-        << '"' << c.text << "\" style " << c.style << (c.capital ? " capital" : "");
-  }
+  ExpectWords(cases);
 }
 
 // Texts with more than two decimals never come from the sum. They are spoken as the sum would
@@ -126,10 +131,7 @@ TEST(AmountInWords, RoundsExtraDecimalsToCents) {
       {"1,999", 0, false, "eins"},
       {"999.999.999.999,994", 3, true, "Zahl zu groß"},
   };
-  for (const StyleCase& c : cases) {
-    EXPECT_EQ(AmountInWords(c.text, c.style, c.capital), c.words)
-        << '"' << c.text << "\" style " << c.style;
-  }
+  ExpectWords(cases);
 }
 
 TEST(DigitWord, NamesTheDigitsOneToNine) {
