@@ -17,7 +17,6 @@ std::string TwoDigitWords(std::string_view digits, std::string_view prefix,
 std::string ThreeDigitWords(std::string_view digits, std::string_view prefix,
                             std::string_view suffix);
 std::string GroupWords(std::string_view digits, std::string_view prefix, std::string_view suffix,
-                       std::string_view singular, std::string_view plural,
-                       std::string_view scale);
+                       std::string_view singular, std::string_view plural, std::string_view scale);
 
 }  // namespace pavenzo

@@ -19,8 +19,12 @@ struct FieldRef {
   friend bool operator==(const FieldRef&, const FieldRef&) = default;
 };
 
-inline FieldRef AmountField(int row) { return {row, Column::Amount}; }
-inline FieldRef CountField(int row) { return {row, Column::Count}; }
+inline FieldRef AmountField(int row) {
+  return {row, Column::Amount};
+}
+inline FieldRef CountField(int row) {
+  return {row, Column::Count};
+}
 
 // What a sheet operation asks of the window. The sheet decides, the window carries it out, so
 // every rule stays testable without a window.
