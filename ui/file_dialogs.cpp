@@ -10,8 +10,11 @@ namespace {
 const QString kFilter = QStringLiteral("Pavenzo-Datei (*.pvz)");
 const QString kExtension = QStringLiteral("pvz");
 
-std::optional<std::string> Ask(QWidget* parent, QFileDialog::AcceptMode mode) {
+}  // namespace
+
+std::optional<std::string> QtFileDialogs::Ask(QWidget* parent, QFileDialog::AcceptMode mode) {
   QFileDialog dialog(parent);
+  if (!folder_.isEmpty()) dialog.setDirectory(folder_);
   dialog.setAcceptMode(mode);
   dialog.setNameFilter(kFilter);
   dialog.setDefaultSuffix(kExtension);
@@ -24,10 +27,9 @@ std::optional<std::string> Ask(QWidget* parent, QFileDialog::AcceptMode mode) {
   if (mode == QFileDialog::AcceptSave && QFileInfo(path).suffix().isEmpty()) {
     path += QLatin1Char('.') + kExtension;
   }
+  folder_ = QFileInfo(path).absolutePath();
   return path.toStdString();
 }
-
-}  // namespace
 
 std::optional<std::string> QtFileDialogs::AskSavePath(QWidget* parent) {
   return Ask(parent, QFileDialog::AcceptSave);

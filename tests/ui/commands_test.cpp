@@ -2,12 +2,18 @@
 #include <fstream>
 #include <sstream>
 
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "form_fixture.h"
 #include "platform/cp1252.h"
+#include "ui/file_dialogs.h"
 
 using namespace pavenzo;
 using namespace pavenzo::test;
@@ -32,6 +38,7 @@ class CommandsTest : public QObject {
   void WordFallsBackToTheClipboard();
   void SaveAndLoadThroughTheDialogs();
   void CancelledDialogsChangeNothing();
+  void RealDialogsAddTheExtensionAndOpenInTheLastFolder();
   void FileErrorsReachTheGuard();
   void EnterAndEscapeOnKeyDown();
 
@@ -308,6 +315,43 @@ void CommandsTest::CancelledDialogsChangeNothing() {
   QCOMPARE(f->dialogs.saveAsked, 1);
   QCOMPARE(f->form->Label2->text(), QString("3,00"));
   QVERIFY(f->errors.messages.empty());
+}
+
+namespace {
+
+// The next file dialog that opens gets `name` typed into its name field and Enter; `folder`
+// tells where it opened.
+void AnswerNextFileDialog(const QString& name, QString* folder = nullptr) {
+  QTimer::singleShot(0, [name, folder] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog);
+    if (folder) *folder = dialog->directory().absolutePath();
+    auto* nameField = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(nameField);
+    nameField->setText(name);
+    // Whatever stays open after Enter (the dialog, a message about the name) is closed, so
+    // that a wrong answer fails the test instead of blocking it.
+    QTimer::singleShot(100, [open = QPointer<QFileDialog>(dialog)] {
+      while (open && open->isVisible()) QApplication::activeModalWidget()->close();
+    });
+    QTest::keyClick(nameField, Qt::Key_Return);
+  });
+}
+
+}  // namespace
+
+void CommandsTest::RealDialogsAddTheExtensionAndOpenInTheLastFolder() {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("woche1.pvz");
+  QtFileDialogs dialogs;
+  AnswerNextFileDialog(dir.filePath("woche1"));
+  QCOMPARE(dialogs.AskSavePath(f->form.get()), file.toStdString());
+  std::ofstream(file.toStdString()) << "5\r\n1\r\n";
+  // The next dialog, for opening as for saving, starts where the last file was chosen.
+  QString folder;
+  AnswerNextFileDialog(QStringLiteral("woche1.pvz"), &folder);
+  QCOMPARE(dialogs.AskOpenPath(f->form.get()), file.toStdString());
+  QCOMPARE(folder, QDir(dir.path()).absolutePath());
 }
 
 void CommandsTest::FileErrorsReachTheGuard() {
