@@ -1,6 +1,7 @@
 #include "cli/report_command.h"
 
 #include "cli/arguments.h"
+#include "cli/fallback_clipboard.h"
 #include "cli/stdout_clipboard.h"
 #include "core/amount_in_words.h"
 #include "core/sheet.h"
@@ -95,17 +96,20 @@ int ReportViaWord(const Arguments& arguments, Streams streams, automation::Autom
   PayoutSheet sheet;
   Load(sheet, arguments.file, streams.in);
   Calculate(sheet);
-  StandardOutputClipboard clipboard(streams.out, FormatOf(arguments));
+  FallbackClipboard clipboard(streams.out, FormatOf(arguments));
   SilentBeeper beeper;
   WordReport report({automation, clipboard, beeper, {}});
   report.PrintViaWord(sheet);
-  if (!clipboard.Used()) {
+  if (clipboard.Used() == FallbackClipboard::Target::None) {
     // The document is the user's now; the command's end must not close it.
     report.LeaveWordOpen();
     return Success;
   }
   report.QuitWord();
-  streams.err << "Word ist nicht erreichbar; die Liste steht stattdessen auf der Standardausgabe"
+  streams.err << "Word ist nicht erreichbar; die Liste steht stattdessen "
+              << (clipboard.Used() == FallbackClipboard::Target::SystemClipboard
+                      ? "in der Zwischenablage"
+                      : "auf der Standardausgabe")
               << NativeLineEnd;
   return WordFallback;
 }

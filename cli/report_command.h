@@ -15,7 +15,7 @@ enum ExitStatus : int {
   InvalidInput = 1,  // an invalid amount or count, or a command line that makes no sense
   Unreadable = 2,    // a file that cannot be read (or output that cannot be written)
   NoResult = 3,      // the sheet's total is 0
-  WordFallback = 4,  // Word could not be reached; the report went to standard output
+  WordFallback = 4,  // Word could not be reached; the report went to the clipboard or stdout
 };
 
 struct Streams {

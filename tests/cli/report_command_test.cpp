@@ -176,14 +176,24 @@ TEST_F(ReportCommandTest, WordBuildsTheDocumentAndLeavesItOpen) {
   EXPECT_EQ(automation.calls.back(), "put Word1.Visible = true");
 }
 
-TEST_F(ReportCommandTest, WhereWordFailsTheReportGoesToStandardOutput) {
+// Where the command has a clipboard (Windows) the fallback uses it, as the window does; the
+// tests under Wine check that. Elsewhere the report comes out on standard output.
+TEST_F(ReportCommandTest, WhereWordFailsTheReportIsNotLost) {
+#ifdef _WIN32
+  const std::string expectedOut;
+  const std::string expectedCp1252Out;
   const std::string fallback =
-      "Word ist nicht erreichbar; die Liste steht stattdessen auf der "
-      "Standardausgabe\n";
+      "Word ist nicht erreichbar; die Liste steht stattdessen in der Zwischenablage\n";
+#else
+  const std::string expectedOut = Native(ReadAll(Fixture("example.txt")));
+  const std::string expectedCp1252Out = ReadAll(Fixture("example.cp1252"));
+  const std::string fallback =
+      "Word ist nicht erreichbar; die Liste steht stattdessen auf der Standardausgabe\n";
+#endif
   automation.failOn = "create";
   CommandRun run = Command({"--word", Fixture("example.pvz")});
   EXPECT_EQ(run.status, 4);
-  EXPECT_EQ(run.out, Native(ReadAll(Fixture("example.txt"))));
+  EXPECT_EQ(run.out, expectedOut);
   EXPECT_EQ(run.err, Native(fallback));
 
   // Started, then refused: the unseen instance is asked to quit as the command ends.
@@ -191,7 +201,7 @@ TEST_F(ReportCommandTest, WhereWordFailsTheReportGoesToStandardOutput) {
   automation.failOn = "get Word1.Documents";
   run = Command({"--word", "--cp1252", Fixture("example.pvz")});
   EXPECT_EQ(run.status, 4);
-  EXPECT_EQ(run.out, ReadAll(Fixture("example.cp1252")));
+  EXPECT_EQ(run.out, expectedCp1252Out);
   EXPECT_EQ(automation.calls.back(), "call Word1.Quit()");
 
 #ifndef _WIN32

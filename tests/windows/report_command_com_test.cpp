@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -17,7 +18,7 @@ namespace {
 const std::wstring kCommand = L"\"" + comtest::NativePath(PAVENZO_REPORT_EXE) + L"\" --word \"" +
                               comtest::NativePath(FIXTURE_DIR "/example.pvz") + L"\"";
 
-// The report as the command writes it here: the UTF-8 text with Windows line ends.
+// The report as the command prints it here: the UTF-8 text with Windows line ends.
 std::string ExampleReport() {
   std::ifstream file(comtest::NativePath(FIXTURE_DIR "/example.txt").c_str(), std::ios::binary);
   std::string text;
@@ -29,7 +30,37 @@ std::string ExampleReport() {
   return text;
 }
 
-const char kFallbackNote[] = "Word ist nicht erreichbar";
+// The report's exact bytes, as the clipboard holds them: Windows-1252 with CR LF.
+std::string ExampleReportBytes() {
+  std::ifstream file(comtest::NativePath(FIXTURE_DIR "/example.cp1252").c_str(), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// The clipboard's single-byte text, without its terminating zero.
+std::string ClipboardText() {
+  std::string text;
+  if (!OpenClipboard(nullptr)) return text;
+  if (HANDLE data = GetClipboardData(CF_TEXT)) {
+    text = static_cast<const char*>(GlobalLock(data));
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return text;
+}
+
+void PutOnClipboard(const char* text) {
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  const std::size_t size = std::strlen(text) + 1;
+  HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, size);
+  std::memcpy(GlobalLock(data), text, size);
+  GlobalUnlock(data);
+  SetClipboardData(CF_TEXT, data);
+  CloseClipboard();
+}
+
+const char kFallbackNote[] =
+    "Word ist nicht erreichbar; die Liste steht stattdessen in der Zwischenablage";
 
 class ReportCommandThroughCom : public ::testing::Test {
  protected:
@@ -47,12 +78,14 @@ TEST_F(ReportCommandThroughCom, BuildsTheDocumentAndLeavesWordOpen) {
   EXPECT_EQ(comtest::Lines(server.Calls()), comtest::Lines(comtest::ExampleReportCalls(1)));
 }
 
-TEST_F(ReportCommandThroughCom, ARefusedCallPrintsTheReportAndEndsWithStatusFour) {
+TEST_F(ReportCommandThroughCom, ARefusedCallPutsTheReportOnTheClipboardAndEndsWithStatusFour) {
+  PutOnClipboard("alt");
   comtest::ServerProcess server(L"AutoFitBehavior", 1);
   ASSERT_TRUE(server.Started());
   const comtest::ProgramRun run = comtest::RunProgram(kCommand);
   EXPECT_EQ(run.exitCode, 4u);
-  EXPECT_EQ(run.out, ExampleReport());
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(ClipboardText(), ExampleReportBytes());
   EXPECT_NE(run.err.find(kFallbackNote), std::string::npos) << run.err;
   const std::vector<std::string> calls = server.Calls();
   ASSERT_GE(calls.size(), 2u);
@@ -60,12 +93,27 @@ TEST_F(ReportCommandThroughCom, ARefusedCallPrintsTheReportAndEndsWithStatusFour
   EXPECT_EQ(calls.back(), "Application#1 method Quit");
 }
 
-TEST_F(ReportCommandThroughCom, WithoutWordPrintsTheReportAndEndsWithStatusFour) {
+TEST_F(ReportCommandThroughCom, WithoutWordPutsTheReportOnTheClipboardAndEndsWithStatusFour) {
+  PutOnClipboard("alt");
   comtest::UnregisterClassName(L"Word.Application");
   const comtest::ProgramRun run = comtest::RunProgram(kCommand);
   EXPECT_EQ(run.exitCode, 4u);
-  EXPECT_EQ(run.out, ExampleReport());
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(ClipboardText(), ExampleReportBytes());
   EXPECT_NE(run.err.find(kFallbackNote), std::string::npos) << run.err;
+}
+
+TEST_F(ReportCommandThroughCom, AClipboardHeldByAnotherProgramGetsTheReportPrintedInstead) {
+  comtest::UnregisterClassName(L"Word.Application");
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  const comtest::ProgramRun run = comtest::RunProgram(kCommand);
+  CloseClipboard();
+  EXPECT_EQ(run.exitCode, 4u);
+  EXPECT_EQ(run.out, ExampleReport());
+  EXPECT_NE(run.err.find("Word ist nicht erreichbar; die Liste steht stattdessen auf der "
+                         "Standardausgabe"),
+            std::string::npos)
+      << run.err;
 }
 
 }  // namespace
