@@ -54,6 +54,13 @@ void TForm2::keyReleaseEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_F1) close();
 }
 
+// Without a window manager nobody hands the keys back to the main window, which would then stay
+// deaf until clicked.
+void TForm2::closeEvent(QCloseEvent* event) {
+  if (isActiveWindow() && parentWidget()) parentWidget()->activateWindow();
+  QWidget::closeEvent(event);
+}
+
 void TForm2::Image1MouseDown(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) mover_->Start();
 }

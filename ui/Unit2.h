@@ -22,6 +22,7 @@ class TForm2 : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void Image1MouseDown(QMouseEvent* event);

@@ -68,8 +68,11 @@ void HelpSnapshotTest::HelpClosesByEscapeF1AndItsCaption() {
   TForm2* help = f->form2;
   for (Qt::Key key : {Qt::Key_Escape, Qt::Key_F1}) {
     f->form->ToggleHelp();
+    QTRY_VERIFY(help->isActiveWindow());
     QTest::keyClick(help, key);
     QVERIFY(!help->isVisible());
+    // The keys go back to the main window, as they came from it.
+    QTRY_VERIFY(f->form->isActiveWindow());
   }
   f->form->ToggleHelp();
   QTest::mouseClick(help->Label1, Qt::LeftButton);
