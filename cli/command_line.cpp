@@ -43,6 +43,15 @@ void UseBinaryStandardStreams() {
   for (FILE* stream : {stdin, stdout, stderr}) _setmode(_fileno(stream), _O_BINARY);
 }
 
+Utf8Console::Utf8Console() : previousCodePage_(GetConsoleOutputCP()) {
+  // Zero means there is no console: output goes to a file or a pipe, byte for byte.
+  if (previousCodePage_ != 0 && previousCodePage_ != CP_UTF8) SetConsoleOutputCP(CP_UTF8);
+}
+
+Utf8Console::~Utf8Console() {
+  if (previousCodePage_ != 0 && previousCodePage_ != CP_UTF8) SetConsoleOutputCP(previousCodePage_);
+}
+
 #else
 
 std::vector<std::string> CommandLineArguments(int argc, char** argv) {
@@ -50,6 +59,9 @@ std::vector<std::string> CommandLineArguments(int argc, char** argv) {
 }
 
 void UseBinaryStandardStreams() {}
+
+Utf8Console::Utf8Console() = default;
+Utf8Console::~Utf8Console() = default;
 
 #endif
 

@@ -12,4 +12,19 @@ std::vector<std::string> CommandLineArguments(int argc, char** argv);
 // The standard streams carry bytes as they are: no CR LF translation, no end at Ctrl-Z.
 void UseBinaryStandardStreams();
 
+// While it lives, a Windows console shows the command's UTF-8 output as UTF-8, not in the
+// console's OEM code page; the console gets its own code page back at the end, so the shell that
+// started the command is left as it was. Elsewhere, and where no console is attached, it does
+// nothing.
+class Utf8Console {
+ public:
+  Utf8Console();
+  ~Utf8Console();
+  Utf8Console(const Utf8Console&) = delete;
+  Utf8Console& operator=(const Utf8Console&) = delete;
+
+ private:
+  unsigned previousCodePage_ = 0;
+};
+
 }  // namespace pavenzo::cli
