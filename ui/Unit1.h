@@ -5,7 +5,6 @@
 #include <utility>
 
 #include <QColor>
-#include <QPointer>
 #include <QRect>
 #include <QRegion>
 #include <QWidget>
@@ -98,6 +97,7 @@ class TForm1 : public QWidget, private SheetObserver {
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -191,9 +191,6 @@ class TForm1 : public QWidget, private SheetObserver {
   void ChangeRowsKeepingPointer(Change&& change);
 
   void Image1MouseDown(QMouseEvent* event);
-  void SnapshotMouseDown(QMouseEvent* event);
-  void SnapshotMouseUp(QMouseEvent* event);
-  Picture* ButtonBeneath(QPoint position) const;
 
   Form1Services services_;
   PayoutSheet sheet_;
@@ -205,8 +202,6 @@ class TForm1 : public QWidget, private SheetObserver {
   QRect workArea_;
   QRegion windowRegion_;
   bool appActive_ = true;
-  // The button that a click on the snapshot is passed on to, from press to release.
-  QPointer<Picture> clickedBeneathSnapshot_;
 };
 
 template <typename Command>
