@@ -287,6 +287,10 @@ void TForm1::CreateMenus() {
   einf2 = pop2->addAction(QStringLiteral("&Einfügen"), this, &TForm1::einf2Click);
   Lschen2 = pop2->addAction(QStringLiteral("&Löschen"), this, &TForm1::lschen1Click);
   connect(pop2, &QMenu::aboutToShow, this, &TForm1::pop2Popup);
+  // While a menu is open its keys are its own; what was held before is released elsewhere.
+  for (QMenu* menu : {pop, pop2}) {
+    connect(menu, &QMenu::aboutToShow, this, [this] { keysPressedHere_.clear(); });
+  }
 }
 
 void TForm1::CenterHorizontally() {

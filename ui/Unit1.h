@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <set>
 #include <utility>
 
 #include <QColor>
@@ -202,6 +203,8 @@ class TForm1 : public QWidget, private SheetObserver {
   QRect workArea_;
   QRegion windowRegion_;
   bool appActive_ = true;
+  // The keys whose press the window saw, so that only their releases run commands.
+  std::set<int> keysPressedHere_;
 };
 
 template <typename Command>

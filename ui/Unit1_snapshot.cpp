@@ -31,6 +31,7 @@ void TForm1::CreateSnapshot() {
 
 void TForm1::AppDeactivate() {
   appActive_ = false;
+  keysPressedHere_.clear();
   lv->viewport()->setCursor(artwork::ProgramCursor(106));
   QImage picture(size(), QImage::Format_RGB32);
   picture.fill(BackColor);
