@@ -19,6 +19,7 @@
 #include "ui/redit.h"
 #include "ui/wide_caret.h"
 #include "ui/window_mover.h"
+#include "ui/work_area.h"
 
 namespace pavenzo {
 
@@ -294,7 +295,7 @@ void TForm1::CreateMenus() {
 }
 
 void TForm1::CenterHorizontally() {
-  move((workArea_.width() - width()) / 2 + workArea_.left(), y());
+  move(CenteredStart(workArea_.left(), workArea_.width(), width()), y());
 }
 
 TREdit* TForm1::Edit(FieldRef field) const {
@@ -315,7 +316,7 @@ void TForm1::FitHeight() {
 }
 
 void TForm1::CenterVertically() {
-  move(x(), workArea_.top() + (workArea_.height() - height()) / 2);
+  move(x(), CenteredStart(workArea_.top(), workArea_.height(), height()));
 }
 
 void TForm1::StartWindowDrag() {

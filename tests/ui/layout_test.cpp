@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include "form_fixture.h"
+#include "ui/work_area.h"
 
 using namespace pavenzo;
 using namespace pavenzo::test;
@@ -15,6 +16,8 @@ class LayoutTest : public QObject {
   void ButtonsFillTheStripFromTheRight();
   void HeightFollowsTheRowLevel_data();
   void HeightFollowsTheRowLevel();
+  void AShortScreenKeepsTheTopInside_data();
+  void AShortScreenKeepsTheTopInside();
   void OutlineIsARoundedRectangleOfTheWindowSize();
   void FramesAndOutlineArePainted();
   void WindowIsBorderlessAndTitled();
@@ -73,23 +76,47 @@ void LayoutTest::ButtonsFillTheStripFromTheRight() {
 void LayoutTest::HeightFollowsTheRowLevel_data() {
   QTest::addColumn<int>("level");
   QTest::addColumn<int>("height");
-  QTest::newRow("10 rows") << 0 << 410;
-  QTest::newRow("20 rows") << 1 << 485;
-  QTest::newRow("30 rows") << 2 << 685;
+  QTest::addColumn<int>("top");
+  // Centred on the headless platform's 800 pixels.
+  QTest::newRow("10 rows") << 0 << 410 << 195;
+  QTest::newRow("20 rows") << 1 << 485 << 157;
+  QTest::newRow("30 rows") << 2 << 685 << 57;
 }
 
 void LayoutTest::HeightFollowsTheRowLevel() {
   QFETCH(int, level);
   QFETCH(int, height);
+  QFETCH(int, top);
   FormFixture f;
+  QCOMPARE(f.form->screen()->availableGeometry(), QRect(0, 0, 800, 800));
   f.sheet().SetRowLevel(level);
   QCOMPARE(f.form->height(), height);
-  const QRect area = f.form->screen()->availableGeometry();
-  QCOMPARE(f.form->y(), area.top() + (area.height() - height) / 2);
+  QCOMPARE(f.form->y(), top);
   for (int row = 0; row < PayoutSheet::RowCount; ++row) {
     QCOMPARE(f.count(row)->isVisibleTo(f.form.get()), row < (level + 1) * 10);
   }
   QCOMPARE(f.form->WindowRegion().boundingRect(), QRect(0, 0, 396, height));
+}
+
+void LayoutTest::AShortScreenKeepsTheTopInside_data() {
+  QTest::addColumn<int>("areaTop");
+  QTest::addColumn<int>("areaHeight");
+  QTest::addColumn<int>("height");
+  QTest::addColumn<int>("top");
+  QTest::newRow("fits: centred") << 0 << 768 << 685 << 41;
+  QTest::newRow("fits below a panel") << 24 << 744 << 485 << 153;
+  QTest::newRow("exactly as high") << 30 << 685 << 685 << 30;
+  QTest::newRow("shorter: at the top") << 0 << 600 << 685 << 0;
+  QTest::newRow("shorter, below a panel") << 24 << 576 << 685 << 24;
+  QTest::newRow("shorter, odd") << -100 << 300 << 685 << -100;
+}
+
+void LayoutTest::AShortScreenKeepsTheTopInside() {
+  QFETCH(int, areaTop);
+  QFETCH(int, areaHeight);
+  QFETCH(int, height);
+  QFETCH(int, top);
+  QCOMPARE(CenteredStart(areaTop, areaHeight, height), top);
 }
 
 void LayoutTest::OutlineIsARoundedRectangleOfTheWindowSize() {
