@@ -41,6 +41,9 @@ const QColor ListColor{233, 236, 248};
 const QColor SumColor{252, 249, 186};
 const QColor HeaderColor{192, 192, 192};
 const QColor MakerColor{180, 165, 120};
+// The window's backgrounds are fixed, so its text is too: light text from a dark desktop theme
+// would not be legible on them.
+const QColor TextColor = Qt::black;
 
 QFont CourierNew() {
   QFont font(QStringLiteral("Courier New"));
@@ -99,7 +102,7 @@ TForm1::TForm1(Form1Services services, QWidget* parent)
   setWindowTitle(QGuiApplication::applicationDisplayName());
   ConnectApplicationState();
   setCursor(artwork::ProgramCursor(100));
-  SetColors(this, BackColor, palette().color(QPalette::WindowText));
+  SetColors(this, BackColor, TextColor);
   setFont(CourierNew());
   CreateResultList();
   CreateFields();
@@ -157,8 +160,8 @@ void TForm1::CreateResultList() {
   for (int column = 1; column <= 3; ++column) {
     lv->setColumnWidth(column, ColumnWidths[column - 1]);
   }
-  SetColors(lv, ListColor, Qt::black);
-  SetColors(lv->viewport(), ListColor, Qt::black);
+  SetColors(lv, ListColor, TextColor);
+  SetColors(lv->viewport(), ListColor, TextColor);
   lv->setFont(CourierNew());
   lv->viewport()->setCursor(artwork::ProgramCursor(100));
   lv->installEventFilter(this);
@@ -237,7 +240,7 @@ void TForm1::CreateHeaderLabels() {
   for (int i = 0; i < 6; ++i) {
     auto* label = new QLabel(QString::fromUtf8(captions[i]), this);
     label->setFont(Arial(8, true));
-    SetColors(label, HeaderColor, Qt::black);
+    SetColors(label, HeaderColor, TextColor);
     label->setCursor(artwork::ProgramCursor(100));
     label->setAlignment(Qt::AlignCenter);
     label->setGeometry(places[i]);
@@ -250,7 +253,7 @@ void TForm1::CreateSumAndMakerLabels() {
   Label2 = new QLabel(this);
   Label2->setObjectName(QStringLiteral("Label2"));
   Label2->setFont(CourierNew());
-  SetColors(Label2, SumColor, Qt::black);
+  SetColors(Label2, SumColor, TextColor);
   Label2->setAlignment(Qt::AlignCenter);
   Label2->setCursor(artwork::ProgramCursor(100));
   Label2->setGeometry(caption.x() + caption.width() + 3, caption.y(), lv->width() - 45 - 3,

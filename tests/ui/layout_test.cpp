@@ -20,6 +20,7 @@ class LayoutTest : public QObject {
   void AShortScreenKeepsTheTopInside();
   void OutlineIsARoundedRectangleOfTheWindowSize();
   void FramesAndOutlineArePainted();
+  void TextStaysDarkUnderADarkTheme();
   void WindowIsBorderlessAndTitled();
   void ControlsCarryTheProgramCursorsAndTheWideCaret();
   void LogoDragMovesTheWindow();
@@ -149,6 +150,37 @@ void LayoutTest::FramesAndOutlineArePainted() {
   QCOMPARE(picture.pixelColor(200, 1), frame);    // the outline along the top
   QCOMPARE(picture.pixelColor(1, 200), frame);
   QCOMPARE(picture.pixelColor(300, 259), TForm1::BackColor);  // none for the hidden row 10
+}
+
+void LayoutTest::TextStaysDarkUnderADarkTheme() {
+  const QPalette theme = QApplication::palette();
+  QPalette dark = theme;
+  for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+    dark.setColor(role, QColor(230, 230, 230));
+  }
+  for (auto role : {QPalette::Base, QPalette::Window, QPalette::Button}) {
+    dark.setColor(role, QColor(40, 40, 40));
+  }
+  QApplication::setPalette(dark);
+  {
+    FormFixture f;
+    f.Fill({{"8888", "88"}});
+    const QColor black(0, 0, 0);
+    QCOMPARE(f.amount(0)->palette().color(QPalette::Text), black);
+    QCOMPARE(f.count(29)->palette().color(QPalette::Text), black);
+    QCOMPARE(f.form->HeaderLabel[3]->palette().color(QPalette::WindowText), black);
+    QCOMPARE(f.form->Label2->palette().color(QPalette::WindowText), black);
+    QCOMPARE(f.form->lv->palette().color(QPalette::Text), black);
+    QCOMPARE(f.form2->Label1->palette().color(QPalette::WindowText), black);
+    // Drawn, the digits are the darkest pixels of the field.
+    const QImage field = f.amount(0)->grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < field.height(); ++y) {
+      for (int x = 0; x < field.width(); ++x) darkest = std::min(darkest, qGray(field.pixel(x, y)));
+    }
+    QVERIFY2(darkest < 60, qPrintable(QString::number(darkest)));
+  }
+  QApplication::setPalette(theme);
 }
 
 void LayoutTest::WindowIsBorderlessAndTitled() {
