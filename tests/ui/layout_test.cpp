@@ -22,7 +22,8 @@ class LayoutTest : public QObject {
   void FramesAndOutlineArePainted();
   void TextStaysDarkUnderADarkTheme();
   void WindowIsBorderlessAndTitled();
-  void ControlsCarryTheProgramCursorsAndTheWideCaret();
+  void ControlsCarryTheProgramCursors();
+  void CaretIsTwoPixelsWideAndAsHighAsTheField();
   void LogoDragMovesTheWindow();
 };
 
@@ -190,7 +191,7 @@ void LayoutTest::WindowIsBorderlessAndTitled() {
   QCOMPARE(f.form->windowTitle(), QString("Pavenzo"));
 }
 
-void LayoutTest::ControlsCarryTheProgramCursorsAndTheWideCaret() {
+void LayoutTest::ControlsCarryTheProgramCursors() {
   FormFixture f;
   TForm1& w = *f.form;
   const std::vector<std::pair<const QWidget*, int>> cursors = {{&w, 100},
@@ -207,8 +208,43 @@ void LayoutTest::ControlsCarryTheProgramCursorsAndTheWideCaret() {
     QCOMPARE(control->cursor().pixmap().cacheKey(),
              artwork::ProgramCursor(number).pixmap().cacheKey());
   }
-  QCOMPARE(f.amount(0)->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, f.amount(0)), 2);
-  QCOMPARE(f.count(17)->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, f.count(17)), 2);
+}
+
+namespace {
+
+// The columns of the field drawn black from its top to its bottom: the caret and nothing else.
+QList<int> FullHeightColumns(QWidget* field) {
+  const QImage picture = field->grab().toImage();
+  QList<int> columns;
+  for (int x = 0; x < picture.width(); ++x) {
+    bool full = true;
+    for (int y = 0; y < picture.height() && full; ++y) full = picture.pixel(x, y) == qRgb(0, 0, 0);
+    if (full) columns.append(x);
+  }
+  return columns;
+}
+
+}  // namespace
+
+void LayoutTest::CaretIsTwoPixelsWideAndAsHighAsTheField() {
+  FormFixture f;
+  f.Fill({{"123", "45"}});
+  for (TREdit* edit : {f.amount(0), f.count(0)}) {
+    edit->setFocus();
+    edit->end(false);
+    QCOMPARE(edit->height(), 17);
+    const QList<int> columns = FullHeightColumns(edit);
+    QCOMPARE(columns.size(), 2);
+    QCOMPARE(columns[1], columns[0] + 1);
+    // After the last digit, near the right edge where the text ends.
+    QVERIFY2(columns[0] >= edit->width() - 8, qPrintable(QString::number(columns[0])));
+    edit->home(false);
+    QVERIFY(FullHeightColumns(edit).constFirst() < columns[0] - 10);
+  }
+  // Only the focused field shows one, and it blinks.
+  QVERIFY(FullHeightColumns(f.amount(0)).isEmpty());
+  QTRY_VERIFY(FullHeightColumns(f.count(0)).isEmpty());
+  QTRY_COMPARE(FullHeightColumns(f.count(0)).size(), 2);
 }
 
 // Without a window manager the system move is refused and the window follows by hand.
