@@ -71,16 +71,22 @@ void SetColors(QWidget* widget, const QColor& background, const QColor& text) {
   widget->setAutoFillBackground(true);
 }
 
-// A rectangle with 20 × 20 corner ellipses, the window's outline.
-QRegion RoundedRegion(int width, int height) {
-  constexpr int d = 20;
-  QRegion region(d / 2, 0, width - d, height);
-  region += QRegion(0, d / 2, width, height - d);
-  region += QRegion(0, 0, d, d, QRegion::Ellipse);
-  region += QRegion(width - d, 0, d, d, QRegion::Ellipse);
-  region += QRegion(0, height - d, d, d, QRegion::Ellipse);
-  region += QRegion(width - d, height - d, d, d, QRegion::Ellipse);
+// A rectangle with corner ellipses `d` wide and high.
+QRegion RoundedRegion(const QRect& rect, int d) {
+  QRegion region(rect.adjusted(d / 2, 0, -d / 2, 0));
+  region += QRegion(rect.adjusted(0, d / 2, 0, -d / 2));
+  region += QRegion(rect.left(), rect.top(), d, d, QRegion::Ellipse);
+  region += QRegion(rect.right() + 1 - d, rect.top(), d, d, QRegion::Ellipse);
+  region += QRegion(rect.left(), rect.bottom() + 1 - d, d, d, QRegion::Ellipse);
+  region += QRegion(rect.right() + 1 - d, rect.bottom() + 1 - d, d, d, QRegion::Ellipse);
   return region;
+}
+
+// The window's outline is the rim of its region: 2 pixels at the top and left, 3 at the bottom
+// and right, as a 3-pixel pen draws it around the rectangle one pixel short of the window. Cut
+// from the region itself, it meets the region's edge at every height, corners included.
+QRegion OutlineOf(const QRegion& window, const QRect& rect) {
+  return window - RoundedRegion(rect.adjusted(2, 2, -3, -3), 16);
 }
 
 void SetBusyCursor(bool busy) {
@@ -312,7 +318,9 @@ void TForm1::FitHeight() {
   if (h == height()) return;
   setFixedHeight(h);
   CenterVertically();
-  windowRegion_ = RoundedRegion(width(), h);
+  const QRect rect(0, 0, width(), h);
+  windowRegion_ = RoundedRegion(rect, 20);
+  outline_ = OutlineOf(windowRegion_, rect);
   setMask(windowRegion_);
   update();
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
@@ -345,8 +353,7 @@ void TForm1::paintEvent(QPaintEvent*) {
   for (const QLabel* label : HeaderLabel) frame(label);
   frame(lv);
   frame(Label2);
-  painter.setPen(QPen(OutlineColor, 3));
-  painter.drawRoundedRect(QRect(0, 0, width() - 2, height() - 2), 10, 10);
+  for (const QRect& rim : outline_) painter.fillRect(rim, OutlineColor);
   if (appActive_) ShowCaretOfFocusedField();
 }
 

@@ -202,6 +202,7 @@ class TForm1 : public QWidget, private SheetObserver {
   std::array<std::unique_ptr<CommandButton>, ButtonCount> buttons_;
   QRect workArea_;
   QRegion windowRegion_;
+  QRegion outline_;
   bool appActive_ = true;
   // The keys whose press the window saw, so that only their releases run commands.
   std::set<int> keysPressedHere_;

@@ -20,6 +20,7 @@ class LayoutTest : public QObject {
   void AShortScreenKeepsTheTopInside();
   void OutlineIsARoundedRectangleOfTheWindowSize();
   void FramesAndOutlineArePainted();
+  void OutlineMeetsTheRegionEverywhere();
   void TextStaysDarkUnderADarkTheme();
   void WindowIsBorderlessAndTitled();
   void ControlsCarryTheProgramCursors();
@@ -182,6 +183,35 @@ void LayoutTest::TextStaysDarkUnderADarkTheme() {
     QVERIFY2(darkest < 60, qPrintable(QString::number(darkest)));
   }
   QApplication::setPalette(theme);
+}
+
+// No pixel of the background may show between the painted outline and the window's edge.
+void LayoutTest::OutlineMeetsTheRegionEverywhere() {
+  FormFixture f;
+  const QColor outline(117, 117, 117);
+  for (int level : {0, 1, 2}) {
+    f.sheet().SetRowLevel(level);
+    const QRegion& region = f.form->WindowRegion();
+    const QImage picture = f.form->grab().toImage();
+    const QRect bounds = region.boundingRect();
+    QCOMPARE(picture.size(), bounds.size());
+    auto check = [&](QPoint first, QPoint step) {
+      QPoint p = first;
+      while (bounds.contains(p) && !region.contains(p)) p += step;
+      if (!bounds.contains(p)) return;
+      QVERIFY2(
+          picture.pixelColor(p) == outline,
+          qPrintable(QString("height %1 at %2,%3").arg(bounds.height()).arg(p.x()).arg(p.y())));
+    };
+    for (int y = 0; y < bounds.height(); ++y) {
+      check(QPoint(0, y), QPoint(1, 0));
+      check(QPoint(bounds.width() - 1, y), QPoint(-1, 0));
+    }
+    for (int x = 0; x < bounds.width(); ++x) {
+      check(QPoint(x, 0), QPoint(0, 1));
+      check(QPoint(x, bounds.height() - 1), QPoint(0, -1));
+    }
+  }
 }
 
 void LayoutTest::WindowIsBorderlessAndTitled() {
