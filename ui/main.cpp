@@ -10,6 +10,8 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/file_dialogs.h"
+#include "ui/print_dialogs.h"
+#include "ui/result_menu.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -27,10 +29,12 @@ int main(int argc, char* argv[]) {
   pavenzo::QtErrorHandler errors;
   const auto automation = pavenzo::automation::MakeSystemAutomation();
   pavenzo::QtFileDialogs dialogs;
+  pavenzo::QtPrintDialogs printDialogs;
 
   pavenzo::TForm1 form1({clipboard, beeper, errors, *automation, dialogs});
   pavenzo::TForm2 form2(&form1);
   form1.SetHelpWindow(&form2);
+  new pavenzo::ResultMenu(form1, {printDialogs, errors});
   form1.show();
   return application.exec();
 }
