@@ -5,6 +5,7 @@
 
 #include "recording_automation.h"
 #include "temp_dir.h"
+#include "test_streams.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,10 @@ class ReportCommandTest : public testing::TempDirTest {
  protected:
   CommandRun Command(const std::vector<std::string>& args, const std::string& input = "") {
     std::istringstream in(input);
+    return Command(args, in);
+  }
+
+  CommandRun Command(const std::vector<std::string>& args, std::istream& in) {
     std::ostringstream out;
     std::ostringstream err;
     const int status = RunReportCommand(args, {in, out, err}, automation);
@@ -84,6 +89,8 @@ TEST_F(ReportCommandTest, BadSheetsStopWithAMessageAndNoOutput) {
   WriteAll(PathOf("leer.pvz"), "");
   WriteAll(PathOf("lang.pvz"),
            "1\r\n1\r\n" + std::string(39, 'a') + "äöü" + std::string(100000, 'b'));
+  // A line that would clear the terminal and set its title, were it printed as it stands.
+  WriteAll(PathOf("steuer.pvz"), "\x1B]0;x\x07\x1B[2J\x9B\r\n1\r\n");
   struct Case {
     std::string file;
     int status;
@@ -96,6 +103,9 @@ TEST_F(ReportCommandTest, BadSheetsStopWithAMessageAndNoOutput) {
       {PathOf("null.pvz"), 3, "Kein Ergebnis: Die Summe ist 0\n"},
       {PathOf("leer.pvz"), 3, "Kein Ergebnis: Die Summe ist 0\n"},
       {PathOf("lang.pvz"), 1, "Ungültiger Betrag in Zeile 2: „" + std::string(39, 'a') + "…“\n"},
+      {PathOf("steuer.pvz"), 1, "Ungültiger Betrag in Zeile 1: „\\x1B]0;x\\x07\\x1B[2J›“\n"},
+      {PathOf("feh\x1B[8mlt.pvz"), 2,
+       "Datei " + PathOf("feh\\x1B[8mlt.pvz") + " kann nicht geöffnet werden\n"},
   };
   for (const Case& c : cases) {
     for (const char* mode : {"", "--word"}) {
@@ -108,6 +118,18 @@ TEST_F(ReportCommandTest, BadSheetsStopWithAMessageAndNoOutput) {
     }
   }
   EXPECT_TRUE(automation.calls.empty()) << "Word is never started for a bad sheet";
+}
+
+TEST_F(ReportCommandTest, AReadErrorOnStandardInputIsNoShortenedSheet) {
+  // The rows before the failure would make a list of their own.
+  const std::string file = ReadAll(Fixture("example.pvz"));
+  for (const std::size_t failAt : {file.size() / 2, file.size() - 1}) {
+    testing::FailingInput in(file, failAt);
+    const CommandRun run = Command({"-"}, in);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, Native("Die Standardeingabe kann nicht gelesen werden\n"));
+  }
 }
 
 TEST_F(ReportCommandTest, WritesAnAmountInWords) {
