@@ -19,6 +19,7 @@
 #include "ui/redit.h"
 #include "ui/wide_caret.h"
 #include "ui/window_mover.h"
+#include "ui/work_area.h"
 
 namespace pavenzo {
 
@@ -40,6 +41,9 @@ const QColor ListColor{233, 236, 248};
 const QColor SumColor{252, 249, 186};
 const QColor HeaderColor{192, 192, 192};
 const QColor MakerColor{180, 165, 120};
+// The window's backgrounds are fixed, so its text is too: light text from a dark desktop theme
+// would not be legible on them.
+const QColor TextColor = Qt::black;
 
 QFont CourierNew() {
   QFont font(QStringLiteral("Courier New"));
@@ -67,16 +71,22 @@ void SetColors(QWidget* widget, const QColor& background, const QColor& text) {
   widget->setAutoFillBackground(true);
 }
 
-// A rectangle with 20 × 20 corner ellipses, the window's outline.
-QRegion RoundedRegion(int width, int height) {
-  constexpr int d = 20;
-  QRegion region(d / 2, 0, width - d, height);
-  region += QRegion(0, d / 2, width, height - d);
-  region += QRegion(0, 0, d, d, QRegion::Ellipse);
-  region += QRegion(width - d, 0, d, d, QRegion::Ellipse);
-  region += QRegion(0, height - d, d, d, QRegion::Ellipse);
-  region += QRegion(width - d, height - d, d, d, QRegion::Ellipse);
+// A rectangle with corner ellipses `d` wide and high.
+QRegion RoundedRegion(const QRect& rect, int d) {
+  QRegion region(rect.adjusted(d / 2, 0, -d / 2, 0));
+  region += QRegion(rect.adjusted(0, d / 2, 0, -d / 2));
+  region += QRegion(rect.left(), rect.top(), d, d, QRegion::Ellipse);
+  region += QRegion(rect.right() + 1 - d, rect.top(), d, d, QRegion::Ellipse);
+  region += QRegion(rect.left(), rect.bottom() + 1 - d, d, d, QRegion::Ellipse);
+  region += QRegion(rect.right() + 1 - d, rect.bottom() + 1 - d, d, d, QRegion::Ellipse);
   return region;
+}
+
+// The window's outline is the rim of its region: 2 pixels at the top and left, 3 at the bottom
+// and right, as a 3-pixel pen draws it around the rectangle one pixel short of the window. Cut
+// from the region itself, it meets the region's edge at every height, corners included.
+QRegion OutlineOf(const QRegion& window, const QRect& rect) {
+  return window - RoundedRegion(rect.adjusted(2, 2, -3, -3), 16);
 }
 
 void SetBusyCursor(bool busy) {
@@ -98,7 +108,7 @@ TForm1::TForm1(Form1Services services, QWidget* parent)
   setWindowTitle(QGuiApplication::applicationDisplayName());
   ConnectApplicationState();
   setCursor(artwork::ProgramCursor(100));
-  SetColors(this, BackColor, palette().color(QPalette::WindowText));
+  SetColors(this, BackColor, TextColor);
   setFont(CourierNew());
   CreateResultList();
   CreateFields();
@@ -156,8 +166,8 @@ void TForm1::CreateResultList() {
   for (int column = 1; column <= 3; ++column) {
     lv->setColumnWidth(column, ColumnWidths[column - 1]);
   }
-  SetColors(lv, ListColor, Qt::black);
-  SetColors(lv->viewport(), ListColor, Qt::black);
+  SetColors(lv, ListColor, TextColor);
+  SetColors(lv->viewport(), ListColor, TextColor);
   lv->setFont(CourierNew());
   lv->viewport()->setCursor(artwork::ProgramCursor(100));
   lv->installEventFilter(this);
@@ -236,7 +246,7 @@ void TForm1::CreateHeaderLabels() {
   for (int i = 0; i < 6; ++i) {
     auto* label = new QLabel(QString::fromUtf8(captions[i]), this);
     label->setFont(Arial(8, true));
-    SetColors(label, HeaderColor, Qt::black);
+    SetColors(label, HeaderColor, TextColor);
     label->setCursor(artwork::ProgramCursor(100));
     label->setAlignment(Qt::AlignCenter);
     label->setGeometry(places[i]);
@@ -249,7 +259,7 @@ void TForm1::CreateSumAndMakerLabels() {
   Label2 = new QLabel(this);
   Label2->setObjectName(QStringLiteral("Label2"));
   Label2->setFont(CourierNew());
-  SetColors(Label2, SumColor, Qt::black);
+  SetColors(Label2, SumColor, TextColor);
   Label2->setAlignment(Qt::AlignCenter);
   Label2->setCursor(artwork::ProgramCursor(100));
   Label2->setGeometry(caption.x() + caption.width() + 3, caption.y(), lv->width() - 45 - 3,
@@ -287,10 +297,14 @@ void TForm1::CreateMenus() {
   einf2 = pop2->addAction(QStringLiteral("&Einfügen"), this, &TForm1::einf2Click);
   Lschen2 = pop2->addAction(QStringLiteral("&Löschen"), this, &TForm1::lschen1Click);
   connect(pop2, &QMenu::aboutToShow, this, &TForm1::pop2Popup);
+  // While a menu is open its keys are its own; what was held before is released elsewhere.
+  for (QMenu* menu : {pop, pop2}) {
+    connect(menu, &QMenu::aboutToShow, this, [this] { keysPressedHere_.clear(); });
+  }
 }
 
 void TForm1::CenterHorizontally() {
-  move((workArea_.width() - width()) / 2 + workArea_.left(), y());
+  move(CenteredStart(workArea_.left(), workArea_.width(), width()), y());
 }
 
 TREdit* TForm1::Edit(FieldRef field) const {
@@ -304,14 +318,16 @@ void TForm1::FitHeight() {
   if (h == height()) return;
   setFixedHeight(h);
   CenterVertically();
-  windowRegion_ = RoundedRegion(width(), h);
+  const QRect rect(0, 0, width(), h);
+  windowRegion_ = RoundedRegion(rect, 20);
+  outline_ = OutlineOf(windowRegion_, rect);
   setMask(windowRegion_);
   update();
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
 }
 
 void TForm1::CenterVertically() {
-  move(x(), workArea_.top() + (workArea_.height() - height()) / 2);
+  move(x(), CenteredStart(workArea_.top(), workArea_.height(), height()));
 }
 
 void TForm1::StartWindowDrag() {
@@ -337,8 +353,7 @@ void TForm1::paintEvent(QPaintEvent*) {
   for (const QLabel* label : HeaderLabel) frame(label);
   frame(lv);
   frame(Label2);
-  painter.setPen(QPen(OutlineColor, 3));
-  painter.drawRoundedRect(QRect(0, 0, width() - 2, height() - 2), 10, 10);
+  for (const QRect& rim : outline_) painter.fillRect(rim, OutlineColor);
   if (appActive_) ShowCaretOfFocusedField();
 }
 

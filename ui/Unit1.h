@@ -2,10 +2,10 @@
 
 #include <array>
 #include <memory>
+#include <set>
 #include <utility>
 
 #include <QColor>
-#include <QPointer>
 #include <QRect>
 #include <QRegion>
 #include <QWidget>
@@ -98,6 +98,7 @@ class TForm1 : public QWidget, private SheetObserver {
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -191,9 +192,6 @@ class TForm1 : public QWidget, private SheetObserver {
   void ChangeRowsKeepingPointer(Change&& change);
 
   void Image1MouseDown(QMouseEvent* event);
-  void SnapshotMouseDown(QMouseEvent* event);
-  void SnapshotMouseUp(QMouseEvent* event);
-  Picture* ButtonBeneath(QPoint position) const;
 
   Form1Services services_;
   PayoutSheet sheet_;
@@ -204,9 +202,10 @@ class TForm1 : public QWidget, private SheetObserver {
   std::array<std::unique_ptr<CommandButton>, ButtonCount> buttons_;
   QRect workArea_;
   QRegion windowRegion_;
+  QRegion outline_;
   bool appActive_ = true;
-  // The button that a click on the snapshot is passed on to, from press to release.
-  QPointer<Picture> clickedBeneathSnapshot_;
+  // The keys whose press the window saw, so that only their releases run commands.
+  std::set<int> keysPressedHere_;
 };
 
 template <typename Command>

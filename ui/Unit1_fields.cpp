@@ -84,6 +84,7 @@ void TForm1::keyReleaseEvent(QKeyEvent* event) {
 }
 
 bool TForm1::FormKeyDown(QKeyEvent* event) {
+  keysPressedHere_.insert(event->key());
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -99,6 +100,12 @@ bool TForm1::FormKeyDown(QKeyEvent* event) {
 
 void TForm1::FormKeyUp(QKeyEvent* event) {
   if (event->isAutoRepeat()) return;
+  // A release whose press went elsewhere (the access key of a context menu that has just closed,
+  // a key held while the window came up) is no command.
+  if (keysPressedHere_.erase(event->key()) == 0) {
+    ShowCaretOfFocusedField();
+    return;
+  }
   switch (event->key()) {
     case Qt::Key_Space:
       MinimizeApplication();

@@ -14,17 +14,6 @@
 
 namespace pavenzo {
 
-namespace {
-
-void PassOn(const QMouseEvent* event, QWidget* target) {
-  QMouseEvent copy(event->type(), target->mapFromGlobal(event->globalPosition()),
-                   event->scenePosition(), event->globalPosition(), event->button(),
-                   event->buttons(), event->modifiers());
-  QCoreApplication::sendEvent(target, &copy);
-}
-
-}  // namespace
-
 // Created last, so that it lies over the pictures and labels; the fields and the list are raised
 // above it again, since they stay live while the window is inactive.
 void TForm1::CreateSnapshot() {
@@ -33,8 +22,6 @@ void TForm1::CreateSnapshot() {
   Snapshot->move(0, 0);
   Snapshot->setCursor(artwork::ProgramCursor(106));
   Snapshot->hide();
-  connect(Snapshot, &Picture::Pressed, this, &TForm1::SnapshotMouseDown);
-  connect(Snapshot, &Picture::Released, this, &TForm1::SnapshotMouseUp);
   lv->raise();
   for (int row = 0; row < PayoutSheet::RowCount; ++row) {
     AmountEdit[row]->raise();
@@ -44,7 +31,7 @@ void TForm1::CreateSnapshot() {
 
 void TForm1::AppDeactivate() {
   appActive_ = false;
-  clickedBeneathSnapshot_ = nullptr;
+  keysPressedHere_.clear();
   lv->viewport()->setCursor(artwork::ProgramCursor(106));
   QImage picture(size(), QImage::Format_RGB32);
   picture.fill(BackColor);
@@ -68,31 +55,16 @@ void TForm1::AppActivate() {
   if (Image1->geometry().contains(mapFromGlobal(pointer)) &&
       (QGuiApplication::mouseButtons() & Qt::LeftButton)) {
     StartWindowDrag();
-  } else if (clickedBeneathSnapshot_ && QGuiApplication::mouseButtons() != Qt::NoButton) {
-    // Hiding the snapshot cost it the press; the button that got the press keeps the mouse, so
-    // that the release reaches it.
-    clickedBeneathSnapshot_->grabMouse();
+  } else if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+    // The click that brought the program back belongs to the window, not to the button under
+    // the snapshot: the window keeps the mouse until the button goes up.
+    grabMouse();
   }
 }
 
-// The click that activates the window often arrives while the snapshot still covers the strip;
-// it is meant for the button underneath, so the button gets it. A click on the logo is left to
-// AppActivate, which starts the move.
-void TForm1::SnapshotMouseDown(QMouseEvent* event) {
-  clickedBeneathSnapshot_ = ButtonBeneath(event->position().toPoint());
-  if (clickedBeneathSnapshot_) PassOn(event, clickedBeneathSnapshot_);
-}
-
-void TForm1::SnapshotMouseUp(QMouseEvent* event) {
-  if (clickedBeneathSnapshot_) PassOn(event, clickedBeneathSnapshot_);
-  clickedBeneathSnapshot_ = nullptr;
-}
-
-Picture* TForm1::ButtonBeneath(QPoint position) const {
-  for (const auto& button : buttons_) {
-    if (button->Face()->geometry().contains(position)) return button->Face();
-  }
-  return nullptr;
+void TForm1::mouseReleaseEvent(QMouseEvent* event) {
+  if (QWidget::mouseGrabber() == this && event->buttons() == Qt::NoButton) releaseMouse();
+  QWidget::mouseReleaseEvent(event);
 }
 
 }  // namespace pavenzo

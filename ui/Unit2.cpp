@@ -31,6 +31,7 @@ TForm2::TForm2(QWidget* parent)
   Label1->setAutoFillBackground(true);
   QPalette colors = Label1->palette();
   colors.setColor(QPalette::Window, QColor(216, 215, 190));
+  colors.setColor(QPalette::WindowText, Qt::black);
   Label1->setPalette(colors);
   Label1->setCursor(artwork::ProgramCursor(101));
   Label1->adjustSize();

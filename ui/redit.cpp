@@ -2,16 +2,22 @@
 
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QPainter>
 
 namespace pavenzo {
 
-TREdit::TREdit(QWidget* parent, FieldRef field) : QLineEdit(parent), field_(field) {
+TREdit::TREdit(QWidget* parent, FieldRef field)
+    : QLineEdit(parent), field_(field), caret_(new WideCaret(this)) {
   setFrame(false);
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   setAutoFillBackground(true);
   // The window's own menus replace the edit's; dropped text would bypass the key filter.
   setContextMenuPolicy(Qt::NoContextMenu);
   setAcceptDrops(false);
+  // Every edit and move of the caret lights it again, as Qt does with its own.
+  connect(this, &QLineEdit::cursorPositionChanged, caret_, &WideCaret::Show);
+  connect(this, &QLineEdit::selectionChanged, caret_, &WideCaret::Show);
+  connect(this, &QLineEdit::textChanged, caret_, &WideCaret::Show);
 }
 
 void TREdit::SetBackground(const QColor& color) {
@@ -31,8 +37,20 @@ void TREdit::PlaceCaret(int position) {
   setCursorPosition(position);
 }
 
+void TREdit::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  QPainter painter(this);
+  caret_->Paint(painter);
+}
+
+void TREdit::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  caret_->Hide();
+}
+
 void TREdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
+  caret_->Show();
   switch (event->reason()) {
     case Qt::MouseFocusReason:
       // Qt gives the focus before the press arrives; only a left click keeps the caret free.

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "core/sheet.h"
+#include "ui/wide_caret.h"
 
 namespace pavenzo {
 
@@ -28,11 +29,17 @@ class TREdit : public QLineEdit {
   // Where the selection starts, or the caret stands when nothing is selected.
   int SelectionStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
 
+  WideCaret& Caret() { return *caret_; }
+  const WideCaret& Caret() const { return *caret_; }
+
  protected:
   void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   FieldRef field_;
+  WideCaret* caret_;
 };
 
 }  // namespace pavenzo

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -35,6 +36,7 @@ class CommandsTest : public QObject {
   void MinimiseAndCloseButtons();
   void CommandKeys();
   void LetterTypedIntoAFieldIsRefusedAndRunsItsCommand();
+  void AReleaseWithoutItsPressRunsNothing();
   void WordFallsBackToTheClipboard();
   void SaveAndLoadThroughTheDialogs();
   void CancelledDialogsChangeNothing();
@@ -253,6 +255,28 @@ void CommandsTest::LetterTypedIntoAFieldIsRefusedAndRunsItsCommand() {
   QTest::keyClick(f->count(0), Qt::Key_Space);
   QCOMPARE(f->count(0)->text(), QString("1"));
   QVERIFY(f->form->isMinimized());
+}
+
+// "&Löschen" chosen with L: the menu takes the press, the field gets the release.
+void CommandsTest::AReleaseWithoutItsPressRunsNothing() {
+  f->Fill({{"12", "1"}});
+  f->amount(0)->setFocus();
+  f->form->pop->popup(f->amount(0)->mapToGlobal(QPoint(5, 5)));
+  QTRY_VERIFY(f->form->pop->isVisible());
+  QTest::keyPress(f->form->pop, Qt::Key_L);
+  QTRY_VERIFY(!f->form->pop->isVisible());
+  QCOMPARE(f->amount(0)->text(), QString());
+  QTest::keyRelease(f->amount(0), Qt::Key_L);
+  QCOMPARE(f->dialogs.openAsked, 0);
+  for (Qt::Key key : {Qt::Key_S, Qt::Key_PageDown, Qt::Key_Space}) {
+    QTest::keyRelease(f->amount(0), key);
+  }
+  QCOMPARE(f->dialogs.saveAsked, 0);
+  QCOMPARE(f->sheet().RowLevel(), 0);
+  QVERIFY(!f->form->isMinimized());
+  // The next whole key press and release is a command again.
+  QTest::keyClick(f->amount(0), Qt::Key_L);
+  QCOMPARE(f->dialogs.openAsked, 1);
 }
 
 void CommandsTest::WordFallsBackToTheClipboard() {

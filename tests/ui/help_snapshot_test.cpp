@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include "form_fixture.h"
 #include "ui/make_gray.h"
@@ -39,7 +40,7 @@ class HelpSnapshotTest : public QObject {
   void MakeGrayGivesTheNearestGrey();
   void InactiveWindowShowsAGreyedSnapshotUnderTheFields();
   void ActivationClearsTheSnapshotAndALogoClickMovesTheWindow();
-  void ClickThatActivatesTheWindowReachesTheButtonBeneath();
+  void ClickThatActivatesTheWindowPressesNoButton();
 
  private:
   std::unique_ptr<FormFixture> f;
@@ -181,40 +182,39 @@ void HelpSnapshotTest::ActivationClearsTheSnapshotAndALogoClickMovesTheWindow() 
   QCOMPARE(w.pos(), still);
 }
 
-// The press lands on the snapshot, the activation hides it, and the release must still reach the
-// button, as with a click on the active window.
-void HelpSnapshotTest::ClickThatActivatesTheWindowReachesTheButtonBeneath() {
+// The press lands on the snapshot and the activation hides it; the release then comes to the
+// window, which keeps the mouse, and not to whatever button lay beneath.
+void HelpSnapshotTest::ClickThatActivatesTheWindowPressesNoButton() {
   TForm1& w = *f->form;
-  CommandButton& grow = f->button(ButtonId::r);
-  const QPoint onGrow = grow.Face()->geometry().center();
-  SetApplicationState(Qt::ApplicationInactive);
-  QCursor::setPos(w.mapToGlobal(onGrow));
-  QTest::mousePress(w.Snapshot, Qt::LeftButton, {}, onGrow);
-  SetApplicationState(Qt::ApplicationActive);
-  QVERIFY(!w.Snapshot->isVisible());
-  QVERIFY(f->PressedShown(ButtonId::r));
-  QImage pressedLook(grow.Face()->size(), QImage::Format_RGB32);
-  pressedLook.fill(TForm1::BackColor);
-  {
-    QPainter painter(&pressedLook);
-    painter.drawPixmap(0, 0, grow.Face()->Pixmap());
-    painter.drawPixmap(0, 0, grow.Pressed()->Pixmap());
+  QWindow* window = w.windowHandle();
+  f->FillExample();
+  for (ButtonId id : {ButtonId::r, ButtonId::neuo, ButtonId::zuo}) {
+    const QPoint onButton = f->button(id).Face()->geometry().center();
+    SetApplicationState(Qt::ApplicationInactive);
+    QCursor::setPos(w.mapToGlobal(onButton));
+    QTest::mousePress(window, Qt::LeftButton, {}, onButton);
+    SetApplicationState(Qt::ApplicationActive);
+    QVERIFY(!w.Snapshot->isVisible());
+    QVERIFY(!f->PressedShown(id));
+    QVERIFY(QWidget::mouseGrabber() == &w);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, onButton);
+    QVERIFY(!QWidget::mouseGrabber());
+    QVERIFY(!f->PressedShown(id));
   }
-  QCOMPARE(w.grab(grow.Face()->geometry()).toImage().convertToFormat(QImage::Format_RGB32),
-           pressedLook);
-  QVERIFY(QWidget::mouseGrabber() == grow.Face());
-  QTest::mouseRelease(QWidget::mouseGrabber(), Qt::LeftButton, {}, QPoint(11, 11));
-  QCOMPARE(f->sheet().RowLevel(), 1);
-  QVERIFY(!f->PressedShown(ButtonId::r));
-  QVERIFY(!QWidget::mouseGrabber());
+  QCOMPARE(f->sheet().RowLevel(), 0);
+  QVERIFY(f->sheet().HasInput());
+  QVERIFY(w.isVisible());
 
-  // Still inactive at the release: the snapshot passes the whole click on.
+  // A whole click on the snapshot while the program stays inactive does nothing either.
   SetApplicationState(Qt::ApplicationInactive);
-  QTest::mouseClick(w.Snapshot, Qt::LeftButton, {}, onGrow);
-  QCOMPARE(f->sheet().RowLevel(), 2);
-  // Beside the buttons a click on the snapshot does nothing.
-  QTest::mouseClick(w.Snapshot, Qt::LeftButton, {}, QPoint(100, 200));
-  QCOMPARE(f->sheet().RowLevel(), 2);
+  const QPoint onGrow = f->button(ButtonId::r).Face()->geometry().center();
+  QTest::mouseClick(window, Qt::LeftButton, {}, onGrow);
+  QCOMPARE(f->sheet().RowLevel(), 0);
+
+  // Once active, the next click on the button works as always.
+  SetApplicationState(Qt::ApplicationActive);
+  QTest::mouseClick(window, Qt::LeftButton, {}, onGrow);
+  QCOMPARE(f->sheet().RowLevel(), 1);
 }
 
 QTEST_MAIN(HelpSnapshotTest)

@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include "form_fixture.h"
+#include "ui/work_area.h"
 
 using namespace pavenzo;
 using namespace pavenzo::test;
@@ -15,10 +16,15 @@ class LayoutTest : public QObject {
   void ButtonsFillTheStripFromTheRight();
   void HeightFollowsTheRowLevel_data();
   void HeightFollowsTheRowLevel();
+  void AShortScreenKeepsTheTopInside_data();
+  void AShortScreenKeepsTheTopInside();
   void OutlineIsARoundedRectangleOfTheWindowSize();
   void FramesAndOutlineArePainted();
+  void OutlineMeetsTheRegionEverywhere();
+  void TextStaysDarkUnderADarkTheme();
   void WindowIsBorderlessAndTitled();
-  void ControlsCarryTheProgramCursorsAndTheWideCaret();
+  void ControlsCarryTheProgramCursors();
+  void CaretIsTwoPixelsWideAndAsHighAsTheField();
   void LogoDragMovesTheWindow();
 };
 
@@ -73,23 +79,47 @@ void LayoutTest::ButtonsFillTheStripFromTheRight() {
 void LayoutTest::HeightFollowsTheRowLevel_data() {
   QTest::addColumn<int>("level");
   QTest::addColumn<int>("height");
-  QTest::newRow("10 rows") << 0 << 410;
-  QTest::newRow("20 rows") << 1 << 485;
-  QTest::newRow("30 rows") << 2 << 685;
+  QTest::addColumn<int>("top");
+  // Centred on the headless platform's 800 pixels.
+  QTest::newRow("10 rows") << 0 << 410 << 195;
+  QTest::newRow("20 rows") << 1 << 485 << 157;
+  QTest::newRow("30 rows") << 2 << 685 << 57;
 }
 
 void LayoutTest::HeightFollowsTheRowLevel() {
   QFETCH(int, level);
   QFETCH(int, height);
+  QFETCH(int, top);
   FormFixture f;
+  QCOMPARE(f.form->screen()->availableGeometry(), QRect(0, 0, 800, 800));
   f.sheet().SetRowLevel(level);
   QCOMPARE(f.form->height(), height);
-  const QRect area = f.form->screen()->availableGeometry();
-  QCOMPARE(f.form->y(), area.top() + (area.height() - height) / 2);
+  QCOMPARE(f.form->y(), top);
   for (int row = 0; row < PayoutSheet::RowCount; ++row) {
     QCOMPARE(f.count(row)->isVisibleTo(f.form.get()), row < (level + 1) * 10);
   }
   QCOMPARE(f.form->WindowRegion().boundingRect(), QRect(0, 0, 396, height));
+}
+
+void LayoutTest::AShortScreenKeepsTheTopInside_data() {
+  QTest::addColumn<int>("areaTop");
+  QTest::addColumn<int>("areaHeight");
+  QTest::addColumn<int>("height");
+  QTest::addColumn<int>("top");
+  QTest::newRow("fits: centred") << 0 << 768 << 685 << 41;
+  QTest::newRow("fits below a panel") << 24 << 744 << 485 << 153;
+  QTest::newRow("exactly as high") << 30 << 685 << 685 << 30;
+  QTest::newRow("shorter: at the top") << 0 << 600 << 685 << 0;
+  QTest::newRow("shorter, below a panel") << 24 << 576 << 685 << 24;
+  QTest::newRow("shorter, odd") << -100 << 300 << 685 << -100;
+}
+
+void LayoutTest::AShortScreenKeepsTheTopInside() {
+  QFETCH(int, areaTop);
+  QFETCH(int, areaHeight);
+  QFETCH(int, height);
+  QFETCH(int, top);
+  QCOMPARE(CenteredStart(areaTop, areaHeight, height), top);
 }
 
 void LayoutTest::OutlineIsARoundedRectangleOfTheWindowSize() {
@@ -124,6 +154,66 @@ void LayoutTest::FramesAndOutlineArePainted() {
   QCOMPARE(picture.pixelColor(300, 259), TForm1::BackColor);  // none for the hidden row 10
 }
 
+void LayoutTest::TextStaysDarkUnderADarkTheme() {
+  const QPalette theme = QApplication::palette();
+  QPalette dark = theme;
+  for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+    dark.setColor(role, QColor(230, 230, 230));
+  }
+  for (auto role : {QPalette::Base, QPalette::Window, QPalette::Button}) {
+    dark.setColor(role, QColor(40, 40, 40));
+  }
+  QApplication::setPalette(dark);
+  {
+    FormFixture f;
+    f.Fill({{"8888", "88"}});
+    const QColor black(0, 0, 0);
+    QCOMPARE(f.amount(0)->palette().color(QPalette::Text), black);
+    QCOMPARE(f.count(29)->palette().color(QPalette::Text), black);
+    QCOMPARE(f.form->HeaderLabel[3]->palette().color(QPalette::WindowText), black);
+    QCOMPARE(f.form->Label2->palette().color(QPalette::WindowText), black);
+    QCOMPARE(f.form->lv->palette().color(QPalette::Text), black);
+    QCOMPARE(f.form2->Label1->palette().color(QPalette::WindowText), black);
+    // Drawn, the digits are the darkest pixels of the field.
+    const QImage field = f.amount(0)->grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < field.height(); ++y) {
+      for (int x = 0; x < field.width(); ++x) darkest = std::min(darkest, qGray(field.pixel(x, y)));
+    }
+    QVERIFY2(darkest < 60, qPrintable(QString::number(darkest)));
+  }
+  QApplication::setPalette(theme);
+}
+
+// No pixel of the background may show between the painted outline and the window's edge.
+void LayoutTest::OutlineMeetsTheRegionEverywhere() {
+  FormFixture f;
+  const QColor outline(117, 117, 117);
+  for (int level : {0, 1, 2}) {
+    f.sheet().SetRowLevel(level);
+    const QRegion& region = f.form->WindowRegion();
+    const QImage picture = f.form->grab().toImage();
+    const QRect bounds = region.boundingRect();
+    QCOMPARE(picture.size(), bounds.size());
+    auto check = [&](QPoint first, QPoint step) {
+      QPoint p = first;
+      while (bounds.contains(p) && !region.contains(p)) p += step;
+      if (!bounds.contains(p)) return;
+      QVERIFY2(
+          picture.pixelColor(p) == outline,
+          qPrintable(QString("height %1 at %2,%3").arg(bounds.height()).arg(p.x()).arg(p.y())));
+    };
+    for (int y = 0; y < bounds.height(); ++y) {
+      check(QPoint(0, y), QPoint(1, 0));
+      check(QPoint(bounds.width() - 1, y), QPoint(-1, 0));
+    }
+    for (int x = 0; x < bounds.width(); ++x) {
+      check(QPoint(x, 0), QPoint(0, 1));
+      check(QPoint(x, bounds.height() - 1), QPoint(0, -1));
+    }
+  }
+}
+
 void LayoutTest::WindowIsBorderlessAndTitled() {
   QApplication::setApplicationDisplayName("Pavenzo");
   FormFixture f;
@@ -131,7 +221,7 @@ void LayoutTest::WindowIsBorderlessAndTitled() {
   QCOMPARE(f.form->windowTitle(), QString("Pavenzo"));
 }
 
-void LayoutTest::ControlsCarryTheProgramCursorsAndTheWideCaret() {
+void LayoutTest::ControlsCarryTheProgramCursors() {
   FormFixture f;
   TForm1& w = *f.form;
   const std::vector<std::pair<const QWidget*, int>> cursors = {{&w, 100},
@@ -148,8 +238,43 @@ void LayoutTest::ControlsCarryTheProgramCursorsAndTheWideCaret() {
     QCOMPARE(control->cursor().pixmap().cacheKey(),
              artwork::ProgramCursor(number).pixmap().cacheKey());
   }
-  QCOMPARE(f.amount(0)->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, f.amount(0)), 2);
-  QCOMPARE(f.count(17)->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, f.count(17)), 2);
+}
+
+namespace {
+
+// The columns of the field drawn black from its top to its bottom: the caret and nothing else.
+QList<int> FullHeightColumns(QWidget* field) {
+  const QImage picture = field->grab().toImage();
+  QList<int> columns;
+  for (int x = 0; x < picture.width(); ++x) {
+    bool full = true;
+    for (int y = 0; y < picture.height() && full; ++y) full = picture.pixel(x, y) == qRgb(0, 0, 0);
+    if (full) columns.append(x);
+  }
+  return columns;
+}
+
+}  // namespace
+
+void LayoutTest::CaretIsTwoPixelsWideAndAsHighAsTheField() {
+  FormFixture f;
+  f.Fill({{"123", "45"}});
+  for (TREdit* edit : {f.amount(0), f.count(0)}) {
+    edit->setFocus();
+    edit->end(false);
+    QCOMPARE(edit->height(), 17);
+    const QList<int> columns = FullHeightColumns(edit);
+    QCOMPARE(columns.size(), 2);
+    QCOMPARE(columns[1], columns[0] + 1);
+    // After the last digit, near the right edge where the text ends.
+    QVERIFY2(columns[0] >= edit->width() - 8, qPrintable(QString::number(columns[0])));
+    edit->home(false);
+    QVERIFY(FullHeightColumns(edit).constFirst() < columns[0] - 10);
+  }
+  // Only the focused field shows one, and it blinks.
+  QVERIFY(FullHeightColumns(f.amount(0)).isEmpty());
+  QTRY_VERIFY(FullHeightColumns(f.count(0)).isEmpty());
+  QTRY_COMPARE(FullHeightColumns(f.count(0)).size(), 2);
 }
 
 // Without a window manager the system move is refused and the window follows by hand.
