@@ -11,6 +11,7 @@ packages=(
   fonts-liberation2 qt6-translations-l10n poppler-utils
   xvfb xauth
   tigervnc-standalone-server
+  hyperfine time
 )
 if [ "${1:-}" = "--windows" ]; then
   packages+=(g++-mingw-w64-x86-64 wine wine64)
