@@ -441,7 +441,7 @@ void TForm1::Calculate() {
 void TForm1::LoadValues() {
   const std::optional<std::string> path = services_.dialogs.AskOpenPath(this);
   if (!path) return;
-  Guarded([&] { ::pavenzo::LoadValues(sheet_, *path); });
+  if (Guarded([&] { ::pavenzo::LoadValues(sheet_, *path); })) services_.dialogs.Succeeded(*path);
   FitHeight();
   ShowButtonLooks();
   update();
@@ -450,7 +450,7 @@ void TForm1::LoadValues() {
 void TForm1::SaveValues() {
   const std::optional<std::string> path = services_.dialogs.AskSavePath(this);
   if (!path) return;
-  Guarded([&] { ::pavenzo::SaveValues(sheet_, *path); });
+  if (Guarded([&] { ::pavenzo::SaveValues(sheet_, *path); })) services_.dialogs.Succeeded(*path);
 }
 
 void TForm1::CopyListToClipboard() {

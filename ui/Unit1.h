@@ -125,8 +125,9 @@ class TForm1 : public QWidget, private SheetObserver {
   void CarryOut(const Outcome& outcome);
   void FocusWithCaretAtEnd(TREdit* edit);
   void FocusWithCaretAtStart(TREdit* edit);
+  // Runs a command inside the error guard; returns whether it ran through.
   template <typename Command>
-  void Guarded(Command&& command);
+  bool Guarded(Command&& command);
 
   // Keys: Enter and Escape on the way down, the command keys on the way up.
   bool FormKeyDown(QKeyEvent* event);
@@ -209,8 +210,8 @@ class TForm1 : public QWidget, private SheetObserver {
 };
 
 template <typename Command>
-void TForm1::Guarded(Command&& command) {
-  RunGuarded(services_.errors, std::forward<Command>(command));
+bool TForm1::Guarded(Command&& command) {
+  return RunGuarded(services_.errors, std::forward<Command>(command));
 }
 
 }  // namespace pavenzo

@@ -40,7 +40,7 @@ class CommandsTest : public QObject {
   void WordFallsBackToTheClipboard();
   void SaveAndLoadThroughTheDialogs();
   void CancelledDialogsChangeNothing();
-  void RealDialogsAddTheExtensionAndOpenInTheLastFolder();
+  void RealDialogsAddTheExtensionAndOpenWhereTheLastFileWent();
   void FileErrorsReachTheGuard();
   void EnterAndEscapeOnKeyDown();
 
@@ -328,6 +328,7 @@ void CommandsTest::SaveAndLoadThroughTheDialogs() {
   QVERIFY(!f->button(ButtonId::r).LooksEnabled());
   QVERIFY(f->button(ButtonId::l).LooksEnabled());
   QCOMPARE(f->form->Label2->text(), QString());
+  QCOMPARE(f->dialogs.succeeded, std::vector<std::string>({path, path}));
 }
 
 void CommandsTest::CancelledDialogsChangeNothing() {
@@ -364,15 +365,20 @@ void AnswerNextFileDialog(const QString& name, QString* folder = nullptr) {
 
 }  // namespace
 
-void CommandsTest::RealDialogsAddTheExtensionAndOpenInTheLastFolder() {
+void CommandsTest::RealDialogsAddTheExtensionAndOpenWhereTheLastFileWent() {
   QTemporaryDir dir;
   const QString file = dir.filePath("woche1.pvz");
   QtFileDialogs dialogs;
   AnswerNextFileDialog(dir.filePath("woche1"));
   QCOMPARE(dialogs.AskSavePath(f->form.get()), file.toStdString());
-  std::ofstream(file.toStdString()) << "5\r\n1\r\n";
-  // The next dialog, for opening as for saving, starts where the last file was chosen.
+  // Chosen is not yet saved: the next dialog does not start there.
   QString folder;
+  AnswerNextFileDialog(QStringLiteral("woche1.pvz"), &folder);
+  (void)dialogs.AskOpenPath(f->form.get());
+  QVERIFY(folder != QDir(dir.path()).absolutePath());
+  std::ofstream(file.toStdString()) << "5\r\n1\r\n";
+  dialogs.Succeeded(file.toStdString());
+  // Once saved, the next dialog, for opening as for saving, starts in the file's folder.
   AnswerNextFileDialog(QStringLiteral("woche1.pvz"), &folder);
   QCOMPARE(dialogs.AskOpenPath(f->form.get()), file.toStdString());
   QCOMPARE(folder, QDir(dir.path()).absolutePath());
@@ -388,6 +394,7 @@ void CommandsTest::FileErrorsReachTheGuard() {
   QVERIFY(Q(f->errors.messages[0]).contains("kann nicht geöffnet werden"));
   QVERIFY(Q(f->errors.messages[1]).contains("kann nicht erstellt werden"));
   QCOMPARE(f->amount(0)->text(), QString("3"));
+  QVERIFY(f->dialogs.succeeded.empty());
 }
 
 void CommandsTest::EnterAndEscapeOnKeyDown() {

@@ -83,8 +83,10 @@ class FakeDialogs : public FileDialogs {
     ++openAsked;
     return openPath;
   }
+  void Succeeded(const std::string& path) override { succeeded.push_back(path); }
   std::optional<std::string> savePath;
   std::optional<std::string> openPath;
+  std::vector<std::string> succeeded;
   int saveAsked = 0;
   int openAsked = 0;
 };
