@@ -7,13 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPointer>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include "form_fixture.h"
 #include "platform/cp1252.h"
+#include "support/next_modal.h"
 #include "ui/file_dialogs.h"
 
 using namespace pavenzo;
@@ -345,20 +344,16 @@ void CommandsTest::CancelledDialogsChangeNothing() {
 namespace {
 
 // The next file dialog that opens gets `name` typed into its name field and Enter; `folder`
-// tells where it opened.
-void AnswerNextFileDialog(const QString& name, QString* folder = nullptr) {
-  QTimer::singleShot(0, [name, folder] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+// tells where it opened. Whatever stays open after Enter (the dialog, a message about the name)
+// is closed, so that a wrong answer fails the test instead of blocking it.
+NextModal AnswerNextFileDialog(const QString& name, QString* folder = nullptr) {
+  return NextModal([name, folder](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
     QVERIFY(dialog);
     if (folder) *folder = dialog->directory().absolutePath();
     auto* nameField = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     QVERIFY(nameField);
     nameField->setText(name);
-    // Whatever stays open after Enter (the dialog, a message about the name) is closed, so
-    // that a wrong answer fails the test instead of blocking it.
-    QTimer::singleShot(100, [open = QPointer<QFileDialog>(dialog)] {
-      while (open && open->isVisible()) QApplication::activeModalWidget()->close();
-    });
     QTest::keyClick(nameField, Qt::Key_Return);
   });
 }
@@ -369,18 +364,25 @@ void CommandsTest::RealDialogsAddTheExtensionAndOpenWhereTheLastFileWent() {
   QTemporaryDir dir;
   const QString file = dir.filePath("woche1.pvz");
   QtFileDialogs dialogs;
-  AnswerNextFileDialog(dir.filePath("woche1"));
-  QCOMPARE(dialogs.AskSavePath(f->form.get()), file.toStdString());
+  {
+    const NextModal answer = AnswerNextFileDialog(dir.filePath("woche1"));
+    QCOMPARE(dialogs.AskSavePath(f->form.get()), file.toStdString());
+    QVERIFY(answer.Came());
+  }
   // Chosen is not yet saved: the next dialog does not start there.
   QString folder;
-  AnswerNextFileDialog(QStringLiteral("woche1.pvz"), &folder);
-  (void)dialogs.AskOpenPath(f->form.get());
-  QVERIFY(folder != QDir(dir.path()).absolutePath());
+  {
+    const NextModal answer = AnswerNextFileDialog(QStringLiteral("woche1.pvz"), &folder);
+    (void)dialogs.AskOpenPath(f->form.get());
+    QVERIFY(answer.Came());
+    QVERIFY(folder != QDir(dir.path()).absolutePath());
+  }
   std::ofstream(file.toStdString()) << "5\r\n1\r\n";
   dialogs.Succeeded(file.toStdString());
   // Once saved, the next dialog, for opening as for saving, starts in the file's folder.
-  AnswerNextFileDialog(QStringLiteral("woche1.pvz"), &folder);
+  const NextModal answer = AnswerNextFileDialog(QStringLiteral("woche1.pvz"), &folder);
   QCOMPARE(dialogs.AskOpenPath(f->form.get()), file.toStdString());
+  QVERIFY(answer.Came());
   QCOMPARE(folder, QDir(dir.path()).absolutePath());
 }
 
