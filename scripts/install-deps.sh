@@ -10,6 +10,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   fonts-liberation2 qt6-translations-l10n
   xvfb xauth
+  tigervnc-standalone-server
 )
 if [ "${1:-}" = "--windows" ]; then
   packages+=(g++-mingw-w64-x86-64 wine wine64)
