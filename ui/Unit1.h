@@ -138,8 +138,6 @@ class TForm1 : public QWidget, private SheetObserver {
   void EditChange(TREdit* edit, const QString& text);
   bool FieldKeyPress(TREdit* edit, QKeyEvent* event);
   bool RefusesTyping(const TREdit* edit, const QString& text) const;
-  bool AmountKeyPress(QChar key) const;
-  bool CountKeyPress(QChar key) const;
   bool AmountKeyDown(TREdit* edit, QKeyEvent* event);
   bool CountKeyDown(TREdit* edit, QKeyEvent* event);
   int TargetRowUp(int row) const;
