@@ -124,6 +124,7 @@ TForm1::TForm1(Form1Services services, QWidget* parent)
   CenterHorizontally();
   CreateSnapshot();
   sheet_.SetObserver(this);
+  backup_.SetObserver(this);
   ShowButtonLooks();
   AmountEdit[0]->setFocus();
   // Last child, so that it outlives the fields that use it.
@@ -133,6 +134,7 @@ TForm1::TForm1(Form1Services services, QWidget* parent)
 // The snapshot and the backup go with their members; the Word report asks its Word to quit.
 TForm1::~TForm1() {
   sheet_.SetObserver(nullptr);
+  backup_.SetObserver(nullptr);
 }
 
 void TForm1::ConnectApplicationState() {
@@ -377,6 +379,10 @@ void TForm1::ResultChanged() {
   ShowButtonLooks();
 }
 
+void TForm1::BackupChanged() {
+  ShowButtonLooks();
+}
+
 void TForm1::RowLevelChanged() {
   ShowRowVisibility();
   FitHeight();
@@ -442,9 +448,6 @@ void TForm1::LoadValues() {
   const std::optional<std::string> path = services_.dialogs.AskOpenPath(this);
   if (!path) return;
   if (Guarded([&] { ::pavenzo::LoadValues(sheet_, *path); })) services_.dialogs.Succeeded(*path);
-  FitHeight();
-  ShowButtonLooks();
-  update();
 }
 
 void TForm1::SaveValues() {
@@ -466,14 +469,10 @@ void TForm1::PrintViaWord() {
 void TForm1::NewSheet() {
   if (!sheet_.HasInput()) return;
   Guarded([this] { CarryOut(backup_.NewSheet(sheet_)); });
-  ShowButtonLooks();
 }
 
 void TForm1::RestoreSheet() {
   Guarded([this] { backup_.RestoreSheet(sheet_); });
-  FitHeight();
-  ShowButtonLooks();
-  update();
 }
 
 void TForm1::ToggleHelp() {

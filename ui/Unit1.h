@@ -11,7 +11,7 @@
 #include <QWidget>
 
 #include "core/sheet.h"
-#include "reports/sheet_backup.h"
+#include "core/sheet_backup.h"
 #include "reports/word_report.h"
 #include "ui/command_buttons.h"
 #include "ui/form_services.h"
@@ -33,7 +33,7 @@ class WideCaretStyle;
 
 // The main window: a view of the payout sheet with the button strip, the result list and the
 // sum. Handlers pass input on to the sheet and the reports and show what comes back.
-class TForm1 : public QWidget, private SheetObserver {
+class TForm1 : public QWidget, private SheetObserver, private BackupObserver {
   Q_OBJECT
  public:
   explicit TForm1(Form1Services services, QWidget* parent = nullptr);
@@ -119,6 +119,7 @@ class TForm1 : public QWidget, private SheetObserver {
   void FieldChanged(FieldRef field) override;
   void ResultChanged() override;
   void RowLevelChanged() override;
+  void BackupChanged() override;
   void ShowResult();
   void ShowRowVisibility();
   void ShowButtonLooks();

@@ -3,8 +3,8 @@
 #include "cli/command_line.h"
 #include "cli/stdout_clipboard.h"
 
-#include "recording_automation.h"
-#include "temp_dir.h"
+#include "support/recording_automation.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

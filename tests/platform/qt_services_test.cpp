@@ -46,7 +46,7 @@ class QtServicesTest : public QObject {
   void errorHandlerShowsTheGermanMessageAndReturns() {
     QString shownText;
     QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
-    const test::NextModal box([&](QWidget* modal) {
+    const testing::NextModal box([&](QWidget* modal) {
       auto* message = qobject_cast<QMessageBox*>(modal);
       if (!message) return;
       shownText = message->text();

@@ -2,8 +2,8 @@
 
 #include "platform/platform_error.h"
 
-#include "sheet_rows.h"
-#include "temp_dir.h"
+#include "support/sheet_rows.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

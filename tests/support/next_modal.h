@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
-namespace pavenzo::test {
+namespace pavenzo::testing {
 
 // Waits for the next modal window, hands it to `answer`, and then closes whatever modal window is
 // still open, so that a test never blocks on a dialog. Came() tells whether one came at all: a
@@ -43,4 +43,4 @@ class NextModal {
   bool came_ = false;
 };
 
-}  // namespace pavenzo::test
+}  // namespace pavenzo::testing

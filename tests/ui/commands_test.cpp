@@ -16,7 +16,7 @@
 #include "ui/file_dialogs.h"
 
 using namespace pavenzo;
-using namespace pavenzo::test;
+using namespace pavenzo::testing;
 
 class CommandsTest : public QObject {
   Q_OBJECT
@@ -112,7 +112,7 @@ void CommandsTest::ReleaseCountsWhereverThePointerIs() {
 void CommandsTest::CalculateAndClipboardButtons() {
   f->Click(ButtonId::zwo);
   f->Click(ButtonId::dro);
-  QVERIFY(!f->clipboard.text && f->clipboard.report.empty());
+  QVERIFY(!f->clipboard.text && !f->clipboard.report);
   QCOMPARE(f->automation.created, 0);
 
   f->Fill({{"1000,50", "1"}});
@@ -121,7 +121,7 @@ void CommandsTest::CalculateAndClipboardButtons() {
   QVERIFY(f->button(ButtonId::zwo).LooksEnabled());
   f->Click(ButtonId::zwo);
   QVERIFY(!f->PressedShown(ButtonId::zwo));
-  const std::string report = Cp1252ToUtf8(f->clipboard.report);
+  const std::string report = Cp1252ToUtf8(f->clipboard.report.value_or(""));
   QVERIFY2(report.starts_with("Stückelungsliste\r\n"), report.c_str());
   QVERIFY(report.find("Summe:   1.000,50  €") != std::string::npos);
 }
@@ -220,12 +220,12 @@ void CommandsTest::CommandKeys() {
   QTest::keyClick(&w, Qt::Key_Z);
   QTest::keyClick(&w, Qt::Key_D);
   QTest::keyClick(&w, Qt::Key_N);
-  QVERIFY(!f->clipboard.text && f->clipboard.report.empty());
+  QVERIFY(!f->clipboard.text && !f->clipboard.report);
 
   f->Fill({{"2", "1"}});
   QTest::keyClick(&w, Qt::Key_Return);
   QTest::keyClick(&w, Qt::Key_Z);
-  QVERIFY(!f->clipboard.report.empty());
+  QVERIFY(f->clipboard.report);
   QTest::keyClick(&w, Qt::Key_N);
   QVERIFY(!f->sheet().HasInput());
   QTest::keyClick(&w, Qt::Key_W);
@@ -285,11 +285,11 @@ void CommandsTest::WordFallsBackToTheClipboard() {
   g.form->Calculate();
   g.Click(ButtonId::dro);
   QCOMPARE(g.beeper.beeps, 1);
-  const std::string report = Cp1252ToUtf8(g.clipboard.report);
+  const std::string report = Cp1252ToUtf8(g.clipboard.report.value_or(""));
   QVERIFY2(report.ends_with("Sechsundfünfzig Cent\r\n"), report.c_str());
   QVERIFY(!QApplication::overrideCursor());
   // The key does the same; a locked clipboard is reported after the beep.
-  g.clipboard.locked = true;
+  g.clipboard.busy = true;
   QTest::keyClick(g.form.get(), Qt::Key_D);
   QCOMPARE(g.beeper.beeps, 2);
   QCOMPARE(g.errors.messages.size(), size_t(1));

@@ -7,7 +7,7 @@
 #include <QTreeWidget>
 
 using namespace pavenzo;
-using namespace pavenzo::test;
+using namespace pavenzo::testing;
 
 class FieldsTest : public QObject {
   Q_OBJECT
@@ -315,7 +315,7 @@ void FieldsTest::MenuCommandsCopyPasteAndClear() {
   QCOMPARE(f->count(0)->text(), QString());
 
   // A clipboard that cannot be opened is reported and the field stays.
-  f->clipboard.locked = true;
+  f->clipboard.busy = true;
   f->amount(0)->setFocus();
   w.einf->trigger();
   QCOMPARE(f->errors.messages,

@@ -9,7 +9,7 @@
 #include "ui/make_gray.h"
 
 using namespace pavenzo;
-using namespace pavenzo::test;
+using namespace pavenzo::testing;
 
 namespace {
 

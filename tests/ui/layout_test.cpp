@@ -7,7 +7,7 @@
 #include "ui/work_area.h"
 
 using namespace pavenzo;
-using namespace pavenzo::test;
+using namespace pavenzo::testing;
 
 class LayoutTest : public QObject {
   Q_OBJECT
