@@ -53,6 +53,7 @@ class TForm1 : public QWidget, private SheetObserver, private BackupObserver {
   void ExpandRows();
   void ShrinkRows();
   void MinimizeApplication();
+  void CloseMainWindow();
 
   void FitHeight();
   void CenterVertically();
@@ -158,35 +159,12 @@ class TForm1 : public QWidget, private SheetObserver, private BackupObserver {
   void einf2Click();
   void lschen1Click();
 
-  // The buttons' presses and releases.
-  void ConnectButton(ButtonId id, void (TForm1::*down)(), void (TForm1::*up)());
-  void ladoMouseDown();
-  void ladoMouseUp();
-  void spoMouseDown();
-  void spoMouseUp();
-  void zwoMouseDown();
-  void zwoMouseUp();
-  void droMouseDown();
-  void droMouseUp();
-  void rechoMouseDown();
-  void rechoMouseUp();
-  void woMouseDown();
-  void woMouseUp();
-  void neuoMouseDown();
-  void neuoMouseUp();
-  void foMouseDown();
-  void foMouseUp();
-  void lMouseDown();
-  void lMouseUp();
-  void rMouseDown();
-  void rMouseUp();
-  void mioMouseDown();
-  void mioMouseUp();
-  void zuoMouseDown();
-  void zuoMouseUp();
+  // The buttons' presses and releases and the command keys.
+  bool Applies(ButtonId id) const;
+  void ButtonDown(const CommandInfo& command);
+  void ButtonUp(const CommandInfo& command);
+  bool RunKeyCommand(int key, bool down);
   void ShowPressed(ButtonId id, bool shown) { Button(id).ShowPressed(shown); }
-  void LetPendingEventsRun();
-  void Wait(int milliseconds);
   // Grows or shrinks the sheet by ten rows and keeps the pointer on the same spot.
   template <typename Change>
   void ChangeRowsKeepingPointer(Change&& change);

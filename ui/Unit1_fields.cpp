@@ -57,63 +57,19 @@ void TForm1::keyReleaseEvent(QKeyEvent* event) {
   FormKeyUp(event);
 }
 
+// Enter and Escape act on the way down; the other keys are the focused field's.
 bool TForm1::FormKeyDown(QKeyEvent* event) {
   keysPressedHere_.insert(event->key());
-  switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      Calculate();
-      return true;
-    case Qt::Key_Escape:
-      close();
-      return true;
-    default:
-      return false;
-  }
+  return RunKeyCommand(event->key(), true);
 }
 
+// The command keys act on the way up, also while the focus is in a field, which has refused
+// their characters; modifiers are not looked at.
 void TForm1::FormKeyUp(QKeyEvent* event) {
   if (event->isAutoRepeat()) return;
   // A release whose press went elsewhere (the access key of a context menu that has just closed,
   // a key held while the window came up) is no command.
-  if (keysPressedHere_.erase(event->key()) == 0) {
-    ShowCaretOfFocusedField();
-    return;
-  }
-  switch (event->key()) {
-    case Qt::Key_Space:
-      MinimizeApplication();
-      break;
-    case Qt::Key_PageUp:
-      ShrinkRows();
-      break;
-    case Qt::Key_PageDown:
-      ExpandRows();
-      break;
-    case Qt::Key_D:
-      if (sheet_.HasResult()) PrintViaWord();
-      break;
-    case Qt::Key_L:
-      LoadValues();
-      break;
-    case Qt::Key_N:
-      if (sheet_.HasInput()) NewSheet();
-      break;
-    case Qt::Key_S:
-      SaveValues();
-      break;
-    case Qt::Key_W:
-      RestoreSheet();
-      break;
-    case Qt::Key_Z:
-      if (sheet_.HasResult()) CopyListToClipboard();
-      break;
-    case Qt::Key_F1:
-      ToggleHelp();
-      break;
-    default:
-      break;
-  }
+  if (keysPressedHere_.erase(event->key()) > 0) RunKeyCommand(event->key(), false);
   ShowCaretOfFocusedField();
 }
 
