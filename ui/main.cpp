@@ -10,6 +10,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/file_dialogs.h"
+#include "ui/first_frame.h"
 #include "ui/print_dialogs.h"
 #include "ui/result_menu.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char* argv[]) {
   pavenzo::TForm2 form2(&form1);
   form1.SetHelpWindow(&form2);
   new pavenzo::ResultMenu(form1, {printDialogs, errors});
+  pavenzo::QuitAfterFirstFrameIfAsked(&form1);
   form1.show();
   return application.exec();
 }

@@ -5,7 +5,7 @@
 #include "print/pdf_file.h"
 #include "print/printer_output.h"
 #include "print/report_document.h"
-#include "sheet_rows.h"
+#include "support/sheet_rows.h"
 
 #include <QFile>
 #include <QPrinter>

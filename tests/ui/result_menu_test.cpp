@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
-namespace pavenzo::test {
+namespace pavenzo::testing {
 
 // Prints into a PDF file and saves where it is told, counting what was asked.
 class FakePrintDialogs : public PrintDialogs {
@@ -96,7 +96,7 @@ class ResultMenuTest : public QObject {
     QTest::keyClick(f.menu->Menu(), Qt::Key_P);
     QTRY_COMPARE(f.printDialogs.pdfAsked, 1);
     QCOMPARE(f.printDialogs.saved, std::vector<std::string>{*f.printDialogs.pdfPath});
-    const QStringList lines = testing::PdfReader(Q(*f.printDialogs.pdfPath)).Lines();
+    const QStringList lines = PdfReader(Q(*f.printDialogs.pdfPath)).Lines();
     QCOMPARE(lines.first(), QString::fromUtf8("Stückelungsliste"));
     QCOMPARE(lines.last(),
              QString::fromUtf8("Siebzigtausendsiebenhundertfünfzehn Euro und Dreiundzwanzig Cent"));
@@ -115,7 +115,7 @@ class ResultMenuTest : public QObject {
     f.printDialogs.printTo = dir.filePath("gedruckt.pdf");
     f.menu->PrintList();
     QCOMPARE(f.printDialogs.printerAsked, 2);
-    const testing::PdfReader printed(*f.printDialogs.printTo);
+    const PdfReader printed(*f.printDialogs.printTo);
     QCOMPARE(printed.Lines().mid(0, 2),
              QStringList({QString::fromUtf8("Stückelungsliste"), QStringLiteral("116x 500 EURO")}));
     QCOMPARE(printed.Info("Title"), QString::fromUtf8("Stückelungsliste"));
@@ -149,7 +149,7 @@ class ResultMenuTest : public QObject {
   }
 };
 
-}  // namespace pavenzo::test
+}  // namespace pavenzo::testing
 
-QTEST_MAIN(pavenzo::test::ResultMenuTest)
+QTEST_MAIN(pavenzo::testing::ResultMenuTest)
 #include "result_menu_test.moc"
