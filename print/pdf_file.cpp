@@ -1,12 +1,17 @@
 #include "print/pdf_file.h"
 
+#include "core/escape_controls.h"
+#include "platform/file_replace.h"
 #include "platform/platform_error.h"
 #include "print/document_painter.h"
 #include "print/page_setup.h"
 
 #include <QBuffer>
 #include <QPdfWriter>
-#include <QSaveFile>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
 
 namespace pavenzo::print {
 namespace {
@@ -35,13 +40,12 @@ QByteArray PdfBytes(const Document& document) {
 }
 
 void SavePdf(const Document& document, const QString& path) {
-  const auto cannotCreate = [&path] {
-    throw PlatformError("Datei " + path.toStdString() + " kann nicht erstellt werden");
-  };
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) cannotCreate();
   const QByteArray bytes = PdfBytes(document);
-  if (file.write(bytes) != bytes.size() || !file.commit()) cannotCreate();
+  const std::string utf8Path = path.toStdString();
+  if (!ReplaceFileContents(
+          utf8Path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+    throw PlatformError("Datei " + EscapeControls(utf8Path) + " kann nicht erstellt werden");
+  }
 }
 
 }  // namespace pavenzo::print

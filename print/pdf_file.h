@@ -10,8 +10,8 @@ namespace pavenzo::print {
 // The document as a PDF on A4 paper, with the fonts it uses embedded.
 QByteArray PdfBytes(const Document& document);
 
-// Writes the PDF to `path`, replacing a file there only once the new one is whole. Raises
-// PlatformError("Datei %s kann nicht erstellt werden"); an old file then stays as it was.
+// Writes the PDF to `path` as a value file is saved: a failure or a power cut leaves the old
+// file whole. Raises PlatformError("Datei %s kann nicht erstellt werden").
 void SavePdf(const Document& document, const QString& path);
 
 }  // namespace pavenzo::print
