@@ -36,13 +36,24 @@ void ResultMenu::AttachToResultList() {
   for (const QKeySequence& keys :
        {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
     auto* shortcut = new QShortcut(keys, &form_);
-    connect(shortcut, &QShortcut::activated, this, [this] { Popup(QPoint(0, 0)); });
+    connect(shortcut, &QShortcut::activated, this, &ResultMenu::PopupFromKeyboard);
   }
 }
 
 void ResultMenu::Popup(const QPoint& position) {
   // A list view reports the place in the coordinates of its viewport.
   menu_->popup(form_.lv->viewport()->mapToGlobal(position));
+}
+
+// From the keyboard the first item that can be chosen is marked, as menus do.
+void ResultMenu::PopupFromKeyboard() {
+  Popup(QPoint(0, 0));
+  for (QAction* action : menu_->actions()) {
+    if (action->isEnabled()) {
+      menu_->setActiveAction(action);
+      return;
+    }
+  }
 }
 
 // The list can only be printed while there is one.

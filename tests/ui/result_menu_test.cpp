@@ -94,6 +94,7 @@ class ResultMenuTest : public QObject {
     f.amount(0)->setFocus();
     QTest::keyClick(f.amount(0), Qt::Key_Menu);
     QTRY_VERIFY(f.menu->Menu()->isVisible());
+    QCOMPARE(f.menu->Menu()->activeAction(), f.menu->PrintAction());
     QTest::keyClick(f.menu->Menu(), Qt::Key_P);
     QTRY_COMPARE(f.printDialogs.pdfAsked, 1);
     QCOMPARE(f.printDialogs.saved, std::vector<std::string>{*f.printDialogs.pdfPath});
