@@ -37,6 +37,16 @@ void TREdit::PlaceCaret(int position) {
   setCursorPosition(position);
 }
 
+void TREdit::FocusWithCaretAtEnd() {
+  setFocus(Qt::OtherFocusReason);
+  PlaceCaret(text().size());
+}
+
+void TREdit::FocusWithCaretAtStart() {
+  setFocus(Qt::OtherFocusReason);
+  PlaceCaret(0);
+}
+
 void TREdit::paintEvent(QPaintEvent* event) {
   QLineEdit::paintEvent(event);
   QPainter painter(this);
@@ -63,6 +73,12 @@ void TREdit::focusInEvent(QFocusEvent* event) {
     default:
       selectAll();
   }
+}
+
+void ShowWideCaret(TREdit* field, QStyle* caretStyle) {
+  if (!field) return;
+  if (field->style() != caretStyle) field->setStyle(caretStyle);
+  field->Caret().Show();
 }
 
 }  // namespace pavenzo

@@ -6,8 +6,6 @@
 #include <QStyleHints>
 #include <QTimerEvent>
 
-#include "ui/redit.h"
-
 namespace pavenzo {
 
 int WideCaretStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
@@ -52,12 +50,6 @@ void WideCaret::timerEvent(QTimerEvent* event) {
   if (event->timerId() != blink_.timerId()) return QObject::timerEvent(event);
   lit_ = !lit_;
   field_->update(Rect());
-}
-
-void ShowWideCaret(TREdit* field, QStyle* caretStyle) {
-  if (!field) return;
-  if (field->style() != caretStyle) field->setStyle(caretStyle);
-  field->Caret().Show();
 }
 
 }  // namespace pavenzo
