@@ -28,7 +28,7 @@ bool FieldInput::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
       const auto* key = static_cast<QKeyEvent*>(event);
       if (parts_.keys.FormKeyDown(key)) return true;
-      if (edit->IsAmount() ? AmountKeyDown(edit, key) : CountKeyDown(edit, key)) return true;
+      if (ArrowKeyDown(edit, key)) return true;
       return FieldKeyPress(edit, key);
     }
     case QEvent::InputMethod:
@@ -88,35 +88,25 @@ int FieldInput::TargetRowDown(int row) const {
   return row == parts_.sheet.LastVisibleRow() ? 0 : row + 1;
 }
 
-bool FieldInput::AmountKeyDown(TREdit* edit, const QKeyEvent* event) {
+// Up and Down move within the column, wrapping at the visible rows, the caret at the start.
+// Right at the end of an amount goes on to its count; Left at the start of a count goes back to
+// its amount, the caret after the last character.
+bool FieldInput::ArrowKeyDown(TREdit* edit, const QKeyEvent* event) {
   const int row = edit->Tag();
+  const FieldColumn& column = edit->IsAmount() ? parts_.amounts : parts_.counts;
   switch (event->key()) {
     case Qt::Key_Up:
-      parts_.amounts[TargetRowUp(row)]->FocusWithCaretAtStart();
+      column[TargetRowUp(row)]->FocusWithCaretAtStart();
       return true;
     case Qt::Key_Down:
-      parts_.amounts[TargetRowDown(row)]->FocusWithCaretAtStart();
+      column[TargetRowDown(row)]->FocusWithCaretAtStart();
       return true;
     case Qt::Key_Right:
-      if (edit->SelectionStart() != edit->text().size()) return false;
+      if (!edit->IsAmount() || edit->SelectionStart() != edit->text().size()) return false;
       parts_.counts[row]->FocusWithCaretAtStart();
       return true;
-    default:
-      return false;
-  }
-}
-
-bool FieldInput::CountKeyDown(TREdit* edit, const QKeyEvent* event) {
-  const int row = edit->Tag();
-  switch (event->key()) {
-    case Qt::Key_Up:
-      parts_.counts[TargetRowUp(row)]->FocusWithCaretAtStart();
-      return true;
-    case Qt::Key_Down:
-      parts_.counts[TargetRowDown(row)]->FocusWithCaretAtStart();
-      return true;
     case Qt::Key_Left:
-      if (edit->SelectionStart() != 0) return false;
+      if (edit->IsAmount() || edit->SelectionStart() != 0) return false;
       parts_.amounts[row]->FocusWithCaretAtEnd();
       return true;
     default:

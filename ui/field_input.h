@@ -52,8 +52,7 @@ class FieldInput : public QObject {
  private:
   bool FieldKeyPress(TREdit* edit, const QKeyEvent* event);
   bool RefusesTyping(const TREdit* edit, const QString& text) const;
-  bool AmountKeyDown(TREdit* edit, const QKeyEvent* event);
-  bool CountKeyDown(TREdit* edit, const QKeyEvent* event);
+  bool ArrowKeyDown(TREdit* edit, const QKeyEvent* event);
   int TargetRowUp(int row) const;
   int TargetRowDown(int row) const;
   void PasteLimited(TREdit* edit);

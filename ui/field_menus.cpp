@@ -49,19 +49,21 @@ TREdit* FieldMenus::FocusedField() const {
 }
 
 void FieldMenus::popPopup() {
-  const TREdit* edit = FocusedField();
-  kop->setEnabled(edit && !edit->text().isEmpty());
-  const std::optional<std::string> text = ClipboardTextOrNothing(clipboard_);
-  einf->setEnabled(text && PastedAmount(*text));
-  lschen1->setEnabled(true);
+  ShowEnabled(kop, einf, lschen1, PastedAmount);
 }
 
 void FieldMenus::pop2Popup() {
+  ShowEnabled(kop2, einf2, Lschen2, PastedCount);
+}
+
+// Copy needs a text in the field, paste a clipboard text that the field's rule takes; clearing
+// is always there.
+void FieldMenus::ShowEnabled(QAction* copy, QAction* paste, QAction* clear, PasteRule pasted) {
   const TREdit* edit = FocusedField();
-  kop2->setEnabled(edit && !edit->text().isEmpty());
+  copy->setEnabled(edit && !edit->text().isEmpty());
   const std::optional<std::string> text = ClipboardTextOrNothing(clipboard_);
-  einf2->setEnabled(text && PastedCount(*text));
-  Lschen2->setEnabled(true);
+  paste->setEnabled(text && pasted(*text));
+  clear->setEnabled(true);
 }
 
 void FieldMenus::kopClick() {
@@ -70,24 +72,23 @@ void FieldMenus::kopClick() {
   RunGuarded(errors_, [this, edit] { clipboard_.SetText(edit->text().toStdString()); });
 }
 
-// The clipboard may have changed since the menu opened, so both pastes read it again.
 void FieldMenus::einfClick() {
-  const TREdit* edit = FocusedField();
-  if (!edit) return;
-  RunGuarded(errors_, [this, edit] {
-    const std::optional<std::string> text = clipboard_.Text();
-    if (!text) return;
-    if (const auto amount = PastedAmount(*text)) sheet_.SetText(edit->Field(), *amount);
-  });
+  PasteInto(FocusedField(), PastedAmount);
 }
 
 void FieldMenus::einf2Click() {
-  const TREdit* edit = FocusedField();
+  PasteInto(FocusedField(), PastedCount);
+}
+
+// The clipboard may have changed since the menu opened, so the paste reads it again.
+void FieldMenus::PasteInto(const TREdit* edit, PasteRule pasted) {
   if (!edit) return;
-  RunGuarded(errors_, [this, edit] {
+  RunGuarded(errors_, [this, edit, pasted] {
     const std::optional<std::string> text = clipboard_.Text();
     if (!text) return;
-    if (const auto count = PastedCount(*text)) sheet_.SetText(edit->Field(), *count);
+    if (const std::optional<std::string> value = pasted(*text)) {
+      sheet_.SetText(edit->Field(), *value);
+    }
   });
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include <QObject>
 #include <QPoint>
 
@@ -40,6 +44,10 @@ class FieldMenus : public QObject {
   void einfClick();
   void einf2Click();
   void lschen1Click();
+  // What the field takes from the clipboard's text, if anything.
+  using PasteRule = std::optional<std::string> (*)(std::string_view clipboard);
+  void ShowEnabled(QAction* copy, QAction* paste, QAction* clear, PasteRule pasted);
+  void PasteInto(const TREdit* edit, PasteRule pasted);
   TREdit* FocusedField() const;
 
   QWidget* window_;

@@ -14,10 +14,6 @@ TREdit::TREdit(QWidget* parent, FieldRef field)
   // The window's own menus replace the edit's; dropped text would bypass the key filter.
   setContextMenuPolicy(Qt::NoContextMenu);
   setAcceptDrops(false);
-  // Every edit and move of the caret lights it again, as Qt does with its own.
-  connect(this, &QLineEdit::cursorPositionChanged, caret_, &WideCaret::Show);
-  connect(this, &QLineEdit::selectionChanged, caret_, &WideCaret::Show);
-  connect(this, &QLineEdit::textChanged, caret_, &WideCaret::Show);
 }
 
 void TREdit::SetBackground(const QColor& color) {
@@ -53,14 +49,8 @@ void TREdit::paintEvent(QPaintEvent* event) {
   caret_->Paint(painter);
 }
 
-void TREdit::focusOutEvent(QFocusEvent* event) {
-  QLineEdit::focusOutEvent(event);
-  caret_->Hide();
-}
-
 void TREdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  caret_->Show();
   switch (event->reason()) {
     case Qt::MouseFocusReason:
       // Qt gives the focus before the press arrives; only a left click keeps the caret free.

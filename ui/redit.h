@@ -29,12 +29,10 @@ class TREdit : public QLineEdit {
   // Where the selection starts, or the caret stands when nothing is selected.
   int SelectionStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
 
-  WideCaret& Caret() { return *caret_; }
-  const WideCaret& Caret() const { return *caret_; }
+  WideCaret& Caret() const { return *caret_; }
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:

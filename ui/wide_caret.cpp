@@ -14,7 +14,19 @@ int WideCaretStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
   return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
-WideCaret::WideCaret(QLineEdit* field) : QObject(field), field_(field) {}
+WideCaret::WideCaret(QLineEdit* field) : QObject(field), field_(field) {
+  field->installEventFilter(this);
+  // Every edit and move of the caret lights it again, as Qt does with its own.
+  connect(field, &QLineEdit::cursorPositionChanged, this, &WideCaret::Show);
+  connect(field, &QLineEdit::selectionChanged, this, &WideCaret::Show);
+  connect(field, &QLineEdit::textChanged, this, &WideCaret::Show);
+}
+
+bool WideCaret::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == field_ && event->type() == QEvent::FocusIn) Show();
+  if (watched == field_ && event->type() == QEvent::FocusOut) Hide();
+  return false;
+}
 
 void WideCaret::Show() {
   if (!field_->hasFocus()) return Hide();

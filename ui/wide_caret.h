@@ -34,6 +34,7 @@ class WideCaret : public QObject {
   void Paint(QPainter& painter) const;
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
 
  private:
