@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 #include "resources/artwork.h"
@@ -356,7 +357,12 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::FieldChanged(FieldRef field) {
   TREdit* edit = Edit(field);
   const QString text = QString::fromStdString(sheet_.Text(field));
-  if (edit->text() != text) edit->setText(text);
+  if (edit->text() != text) {
+    // The sheet holds the text already; it must not come back as an edit of the field.
+    const QSignalBlocker noEcho(edit);
+    edit->setText(text);
+    edit->Caret().Show();
+  }
   edit->SetBackground(sheet_.IsMarked(field) ? ErrorColor : EditColor);
   ShowButtonLooks();
 }

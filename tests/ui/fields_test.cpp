@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTreeWidget>
 
 using namespace pavenzo;
@@ -19,6 +20,7 @@ class FieldsTest : public QObject {
   void TypingKeepsOnlyTheFieldsCharacters_data();
   void TypingKeepsOnlyTheFieldsCharacters();
   void ProgramTextsAreNotCutButTypingStops();
+  void TextsFromTheSheetDoNotComeBackAsEdits();
   void ControlShortcutsDoNothingButShiftInsertPastesUpToTheLimit();
   void TabGoesThroughTheVisibleFieldsAndWraps();
   void ArrowsWrapAtTheEdges_data();
@@ -88,6 +90,18 @@ void FieldsTest::ProgramTextsAreNotCutButTypingStops() {
   f->count(0)->selectAll();
   QTest::keyClick(f->count(0), Qt::Key_7);
   QCOMPARE(f->count(0)->text(), QString("7"));
+}
+
+void FieldsTest::TextsFromTheSheetDoNotComeBackAsEdits() {
+  QSignalSpy edits(f->amount(0), &QLineEdit::textChanged);
+  f->sheet().SetText(AmountField(0), "12");
+  QCOMPARE(f->amount(0)->text(), QString("12"));
+  QCOMPARE(edits.count(), 0);
+  f->amount(0)->setFocus();
+  f->amount(0)->end(false);
+  QTest::keyClick(f->amount(0), Qt::Key_3);
+  QCOMPARE(edits.count(), 1);
+  QCOMPARE(Q(f->sheet().Amount(0)), QString("123"));
 }
 
 void FieldsTest::ControlShortcutsDoNothingButShiftInsertPastesUpToTheLimit() {
