@@ -64,6 +64,7 @@ TEST_F(CalculateTest, SumsShowWhatTheRowsAddUpTo) {
       {{{"9.999.999,99", "999"}}, "9.989.999.990,01"},
   };
   for (const auto& [rows, sum] : cases) {
+    SCOPED_TRACE(::testing::PrintToString(rows));
     PayoutSheet fresh;
     FillRows(fresh, rows);
     ASSERT_TRUE(fresh.Calculate().ok);
@@ -124,6 +125,7 @@ TEST_F(CalculateTest, AFaultLeavesNoResultAndNoPartialSum) {
       {{"10", "2"}, {"20", "zwei"}},
   };
   for (const Rows& rows : sheets) {
+    SCOPED_TRACE(::testing::PrintToString(rows));
     PayoutSheet fresh;
     FillRows(fresh, {{"3", "3"}});
     ASSERT_TRUE(fresh.Calculate().ok);

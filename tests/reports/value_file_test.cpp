@@ -204,6 +204,7 @@ TEST_F(ValueFileTest, AFileShorterThanARowLoadsWithTheRestEmpty) {
   PayoutSheet sheet;
   FillRows(sheet, {{"7", "7"}, {"8", "8"}});
   for (const char* file : {"empty.pvz", "one_line.pvz"}) {
+    SCOPED_TRACE(file);
     LoadValues(sheet, Fixture(file));
     EXPECT_EQ(sheet.RowLevel(), 0);
     EXPECT_EQ(sheet.Count(0), "");
