@@ -4,7 +4,7 @@
 #include "cli/fallback_clipboard.h"
 #include "cli/stdout_clipboard.h"
 #include "core/amount_in_words.h"
-#include "core/escape_controls.h"
+#include "platform/escape_controls.h"
 #include "core/sheet.h"
 #include "platform/beeper.h"
 #include "platform/platform_error.h"

@@ -1,6 +1,6 @@
 #include "reports/value_file.h"
 
-#include "core/escape_controls.h"
+#include "platform/escape_controls.h"
 #include "platform/cp1252.h"
 #include "platform/file_replace.h"
 #include "platform/platform_error.h"
