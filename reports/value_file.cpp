@@ -1,7 +1,7 @@
 #include "reports/value_file.h"
 
-#include "platform/escape_controls.h"
 #include "platform/cp1252.h"
+#include "platform/escape_controls.h"
 #include "platform/file_replace.h"
 #include "platform/platform_error.h"
 #include "platform/system_input.h"
