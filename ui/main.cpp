@@ -10,6 +10,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/file_dialogs.h"
+#include "ui/first_frame.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
   pavenzo::TForm1 form1({clipboard, beeper, errors, *automation, dialogs});
   pavenzo::TForm2 form2(&form1);
   form1.SetHelpWindow(&form2);
+  pavenzo::QuitAfterFirstFrameIfAsked(&form1);
   form1.show();
   return application.exec();
 }

@@ -3,9 +3,9 @@
 #include "cli/command_line.h"
 #include "cli/stdout_clipboard.h"
 
-#include "recording_automation.h"
-#include "temp_dir.h"
-#include "test_streams.h"
+#include "support/recording_automation.h"
+#include "support/temp_dir.h"
+#include "support/test_streams.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "platform/platform_error.h"
 
-#include "sheet_rows.h"
-#include "temp_dir.h"
-#include "test_streams.h"
+#include "support/sheet_rows.h"
+#include "support/temp_dir.h"
+#include "support/test_streams.h"
 
 #include <gtest/gtest.h>
 
