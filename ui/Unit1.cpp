@@ -441,7 +441,11 @@ void TForm1::Calculate() {
 void TForm1::LoadValues() {
   const std::optional<std::string> path = services_.dialogs.AskOpenPath(this);
   if (!path) return;
-  Guarded([&] { ::pavenzo::LoadValues(sheet_, *path); });
+  LoadValuesFrom(*path);
+}
+
+void TForm1::LoadValuesFrom(const std::string& path) {
+  Guarded([&] { ::pavenzo::LoadValues(sheet_, path); });
   FitHeight();
   ShowButtonLooks();
   update();
