@@ -2,6 +2,8 @@
 
 #include "core/german_number.h"
 
+#include "bench/ratio_main.h"
+
 #include <benchmark/benchmark.h>
 #include <unicode/locid.h>
 #include <unicode/rbnf.h>
@@ -61,5 +63,8 @@ void BM_IcuSpellout(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_IcuSpellout);
+
+const bool compared = pavenzo::bench::Compare(
+    {"BM_AmountInWords", "BM_IcuSpellout", pavenzo::bench::Goal::AtLeastFaster, 10});
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "cli/fallback_clipboard.h"
 #include "cli/stdout_clipboard.h"
 #include "core/amount_in_words.h"
+#include "core/escape_controls.h"
 #include "core/sheet.h"
 #include "platform/beeper.h"
 #include "platform/platform_error.h"
@@ -12,6 +13,8 @@
 #include "reports/word_report.h"
 
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 #ifndef PAVENZO_VERSION
 #define PAVENZO_VERSION "?"
@@ -41,18 +44,19 @@ void Load(PayoutSheet& sheet, const std::string& file, std::istream& in) {
     }
     return;
   }
-  const ValueFileContent content = ReadValueFile(in);
+  ValueFileContent content = ReadValueFile(in);
   if (in.bad()) throw Stop{Unreadable, "Die Standardeingabe kann nicht gelesen werden"};
-  ApplyValueFile(sheet, content);
+  ApplyValueFile(sheet, std::move(content));
 }
 
-// A field's text as a message quotes it: a line of a file may be of any length.
+// A field's text as a message quotes it: a line of a file may be of any length, and hold
+// anything.
 std::string Excerpt(const std::string& text) {
   constexpr std::size_t Shown = 40;
-  if (text.size() <= Shown) return text;
+  if (text.size() <= Shown) return EscapeControls(text);
   std::size_t end = Shown;
   while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  return text.substr(0, end) + "…";
+  return EscapeControls(std::string_view(text).substr(0, end)) + "…";
 }
 
 // Calculates as the window does and names the first field that stops it.

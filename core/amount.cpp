@@ -17,12 +17,16 @@ bool IsBlank(char ch) {
 }  // namespace
 
 double ParseAmount(std::string_view text) {
+  // Only a text with dots is copied without them: a field may hold a whole line of a file.
   std::string withoutDots;
-  withoutDots.reserve(text.size());
-  for (char ch : text) {
-    if (ch != '.') withoutDots.push_back(ch);
+  if (text.find('.') != std::string_view::npos) {
+    withoutDots.reserve(text.size());
+    for (char ch : text) {
+      if (ch != '.') withoutDots.push_back(ch);
+    }
+    text = withoutDots;
   }
-  std::optional<double> value = ReadGermanNumber(withoutDots);
+  std::optional<double> value = ReadGermanNumber(text);
   if (!value || !std::isfinite(*value) || *value > MaxAmount) return -1;
 
   // The decimals are judged on the value, not on the text: "0,120" is the value 0,12.

@@ -14,9 +14,6 @@ constexpr std::array<std::uint16_t, 9> EuroValues = {50000, 20000, 10000, 5000, 
                                                      1000,  500,   200,   100};
 constexpr std::array<std::uint16_t, 6> CentValues = {50, 20, 10, 5, 2, 1};
 
-// Rows with equal amounts merge only while their persons still fit a typed count.
-constexpr std::int64_t MaxMergedCount = 999;
-
 std::size_t Index(Column column) {
   return column == Column::Amount ? 0 : 1;
 }
@@ -124,7 +121,7 @@ Outcome PayoutSheet::NormalizeRows() {
     for (int j = i + 1; j < RowCount; ++j) {
       if (Amount(j) != Amount(i)) continue;
       const std::int64_t sum = *ParseCount(Count(i)) + *ParseCount(Count(j));
-      if (sum > MaxMergedCount) continue;
+      if (sum > MaxFieldCount) continue;
       EmptyRow(j);
       SetText(CountField(i), std::to_string(sum));
     }

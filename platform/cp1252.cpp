@@ -97,8 +97,21 @@ std::string Utf8ToCp1252(std::string_view utf8) {
 std::string Cp1252ToUtf8(std::string_view bytes) {
   std::string utf8;
   utf8.reserve(bytes.size());
-  for (const char byte : bytes) AppendUtf8(utf8, CodePointOf(static_cast<unsigned char>(byte)));
+  AppendCp1252AsUtf8(utf8, bytes);
   return utf8;
+}
+
+void AppendCp1252AsUtf8(std::string& utf8, std::string_view bytes) {
+  // Runs of ASCII, by far the most of any value file, are the same in both and go over whole.
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    std::size_t end = pos;
+    while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80) ++end;
+    utf8.append(bytes.substr(pos, end - pos));
+    if (end == bytes.size()) return;
+    AppendUtf8(utf8, CodePointOf(static_cast<unsigned char>(bytes[end])));
+    pos = end + 1;
+  }
 }
 
 std::u16string Cp1252ToUtf16(std::string_view bytes) {

@@ -14,10 +14,15 @@ packages=(
   librsvg2-bin
   lintian desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
   libglib2.0-bin bash-completion xdotool
+  hyperfine time
 )
-if [ "${1:-}" = "--windows" ]; then
-  packages+=(g++-mingw-w64-x86-64 wine wine64)
-fi
+for option in "$@"; do
+  case $option in
+    --windows) packages+=(g++-mingw-w64-x86-64 wine wine64) ;;
+    # What bench/startup.sh needs besides the build.
+    --bench) packages+=(hyperfine xdotool x11-utils) ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -124,6 +124,7 @@ TForm1::TForm1(Form1Services services, QWidget* parent)
   CenterHorizontally();
   CreateSnapshot();
   sheet_.SetObserver(this);
+  backup_.SetObserver(this);
   ShowButtonLooks();
   AmountEdit[0]->setFocus();
   // Last child, so that it outlives the fields that use it.
@@ -133,6 +134,7 @@ TForm1::TForm1(Form1Services services, QWidget* parent)
 // The snapshot and the backup go with their members; the Word report asks its Word to quit.
 TForm1::~TForm1() {
   sheet_.SetObserver(nullptr);
+  backup_.SetObserver(nullptr);
 }
 
 void TForm1::ConnectApplicationState() {
@@ -197,24 +199,6 @@ void TForm1::CreateFields() {
       previous = edit;
     }
   }
-}
-
-void TForm1::CreateButtons() {
-  for (int i = 0; i < ButtonCount; ++i) {
-    buttons_[i] = std::make_unique<CommandButton>(this, ButtonTable[i]);
-  }
-  ConnectButton(ButtonId::lado, &TForm1::ladoMouseDown, &TForm1::ladoMouseUp);
-  ConnectButton(ButtonId::spo, &TForm1::spoMouseDown, &TForm1::spoMouseUp);
-  ConnectButton(ButtonId::zwo, &TForm1::zwoMouseDown, &TForm1::zwoMouseUp);
-  ConnectButton(ButtonId::dro, &TForm1::droMouseDown, &TForm1::droMouseUp);
-  ConnectButton(ButtonId::recho, &TForm1::rechoMouseDown, &TForm1::rechoMouseUp);
-  ConnectButton(ButtonId::wo, &TForm1::woMouseDown, &TForm1::woMouseUp);
-  ConnectButton(ButtonId::neuo, &TForm1::neuoMouseDown, &TForm1::neuoMouseUp);
-  ConnectButton(ButtonId::fo, &TForm1::foMouseDown, &TForm1::foMouseUp);
-  ConnectButton(ButtonId::l, &TForm1::lMouseDown, &TForm1::lMouseUp);
-  ConnectButton(ButtonId::r, &TForm1::rMouseDown, &TForm1::rMouseUp);
-  ConnectButton(ButtonId::mio, &TForm1::mioMouseDown, &TForm1::mioMouseUp);
-  ConnectButton(ButtonId::zuo, &TForm1::zuoMouseDown, &TForm1::zuoMouseUp);
 }
 
 // From the right edge of the count fields leftwards, without gaps.
@@ -377,6 +361,10 @@ void TForm1::ResultChanged() {
   ShowButtonLooks();
 }
 
+void TForm1::BackupChanged() {
+  ShowButtonLooks();
+}
+
 void TForm1::RowLevelChanged() {
   ShowRowVisibility();
   FitHeight();
@@ -409,12 +397,9 @@ void TForm1::ShowRowVisibility() {
 }
 
 void TForm1::ShowButtonLooks() {
-  Button(ButtonId::zwo).SetLook(sheet_.HasResult());
-  Button(ButtonId::dro).SetLook(sheet_.HasResult());
-  Button(ButtonId::neuo).SetLook(sheet_.HasInput());
-  Button(ButtonId::wo).SetLook(backup_.BackupValid());
-  Button(ButtonId::l).SetLook(sheet_.RowLevel() > 0);
-  Button(ButtonId::r).SetLook(sheet_.RowLevel() < PayoutSheet::MaxRowLevel);
+  for (const auto& button : buttons_) {
+    if (button->HasLooks()) button->SetLook(Applies(button->Info().id));
+  }
 }
 
 void TForm1::CarryOut(const Outcome& outcome) {
@@ -445,39 +430,32 @@ void TForm1::LoadValues() {
 }
 
 void TForm1::LoadValuesFrom(const std::string& path) {
-  Guarded([&] { ::pavenzo::LoadValues(sheet_, path); });
-  FitHeight();
-  ShowButtonLooks();
-  update();
+  if (Guarded([&] { ::pavenzo::LoadValues(sheet_, path); })) services_.dialogs.Succeeded(path);
 }
 
 void TForm1::SaveValues() {
   const std::optional<std::string> path = services_.dialogs.AskSavePath(this);
   if (!path) return;
-  Guarded([&] { ::pavenzo::SaveValues(sheet_, *path); });
+  if (Guarded([&] { ::pavenzo::SaveValues(sheet_, *path); })) services_.dialogs.Succeeded(*path);
 }
 
 void TForm1::CopyListToClipboard() {
-  if (!sheet_.HasResult()) return;
+  if (!Applies(ButtonId::zwo)) return;
   Guarded([this] { ::pavenzo::CopyListToClipboard(sheet_, services_.clipboard); });
 }
 
 void TForm1::PrintViaWord() {
-  if (!sheet_.HasResult()) return;
+  if (!Applies(ButtonId::dro)) return;
   Guarded([this] { word_.PrintViaWord(sheet_); });
 }
 
 void TForm1::NewSheet() {
-  if (!sheet_.HasInput()) return;
+  if (!Applies(ButtonId::neuo)) return;
   Guarded([this] { CarryOut(backup_.NewSheet(sheet_)); });
-  ShowButtonLooks();
 }
 
 void TForm1::RestoreSheet() {
   Guarded([this] { backup_.RestoreSheet(sheet_); });
-  FitHeight();
-  ShowButtonLooks();
-  update();
 }
 
 void TForm1::ToggleHelp() {
@@ -494,6 +472,10 @@ void TForm1::ToggleHelp() {
 
 void TForm1::MinimizeApplication() {
   showMinimized();
+}
+
+void TForm1::CloseMainWindow() {
+  close();
 }
 
 }  // namespace pavenzo

@@ -12,7 +12,7 @@
 #include <QWidget>
 
 #include "core/sheet.h"
-#include "reports/sheet_backup.h"
+#include "core/sheet_backup.h"
 #include "reports/word_report.h"
 #include "ui/command_buttons.h"
 #include "ui/form_services.h"
@@ -34,7 +34,7 @@ class WideCaretStyle;
 
 // The main window: a view of the payout sheet with the button strip, the result list and the
 // sum. Handlers pass input on to the sheet and the reports and show what comes back.
-class TForm1 : public QWidget, private SheetObserver {
+class TForm1 : public QWidget, private SheetObserver, private BackupObserver {
   Q_OBJECT
  public:
   explicit TForm1(Form1Services services, QWidget* parent = nullptr);
@@ -56,6 +56,7 @@ class TForm1 : public QWidget, private SheetObserver {
   void ExpandRows();
   void ShrinkRows();
   void MinimizeApplication();
+  void CloseMainWindow();
 
   void FitHeight();
   void CenterVertically();
@@ -122,14 +123,16 @@ class TForm1 : public QWidget, private SheetObserver {
   void FieldChanged(FieldRef field) override;
   void ResultChanged() override;
   void RowLevelChanged() override;
+  void BackupChanged() override;
   void ShowResult();
   void ShowRowVisibility();
   void ShowButtonLooks();
   void CarryOut(const Outcome& outcome);
   void FocusWithCaretAtEnd(TREdit* edit);
   void FocusWithCaretAtStart(TREdit* edit);
+  // Runs a command inside the error guard; returns whether it ran through.
   template <typename Command>
-  void Guarded(Command&& command);
+  bool Guarded(Command&& command);
 
   // Keys: Enter and Escape on the way down, the command keys on the way up.
   bool FormKeyDown(QKeyEvent* event);
@@ -140,8 +143,6 @@ class TForm1 : public QWidget, private SheetObserver {
   void EditChange(TREdit* edit, const QString& text);
   bool FieldKeyPress(TREdit* edit, QKeyEvent* event);
   bool RefusesTyping(const TREdit* edit, const QString& text) const;
-  bool AmountKeyPress(QChar key) const;
-  bool CountKeyPress(QChar key) const;
   bool AmountKeyDown(TREdit* edit, QKeyEvent* event);
   bool CountKeyDown(TREdit* edit, QKeyEvent* event);
   int TargetRowUp(int row) const;
@@ -161,35 +162,12 @@ class TForm1 : public QWidget, private SheetObserver {
   void einf2Click();
   void lschen1Click();
 
-  // The buttons' presses and releases.
-  void ConnectButton(ButtonId id, void (TForm1::*down)(), void (TForm1::*up)());
-  void ladoMouseDown();
-  void ladoMouseUp();
-  void spoMouseDown();
-  void spoMouseUp();
-  void zwoMouseDown();
-  void zwoMouseUp();
-  void droMouseDown();
-  void droMouseUp();
-  void rechoMouseDown();
-  void rechoMouseUp();
-  void woMouseDown();
-  void woMouseUp();
-  void neuoMouseDown();
-  void neuoMouseUp();
-  void foMouseDown();
-  void foMouseUp();
-  void lMouseDown();
-  void lMouseUp();
-  void rMouseDown();
-  void rMouseUp();
-  void mioMouseDown();
-  void mioMouseUp();
-  void zuoMouseDown();
-  void zuoMouseUp();
+  // The buttons' presses and releases and the command keys.
+  bool Applies(ButtonId id) const;
+  void ButtonDown(const CommandInfo& command);
+  void ButtonUp(const CommandInfo& command);
+  bool RunKeyCommand(int key, bool down);
   void ShowPressed(ButtonId id, bool shown) { Button(id).ShowPressed(shown); }
-  void LetPendingEventsRun();
-  void Wait(int milliseconds);
   // Grows or shrinks the sheet by ten rows and keeps the pointer on the same spot.
   template <typename Change>
   void ChangeRowsKeepingPointer(Change&& change);
@@ -212,8 +190,8 @@ class TForm1 : public QWidget, private SheetObserver {
 };
 
 template <typename Command>
-void TForm1::Guarded(Command&& command) {
-  RunGuarded(services_.errors, std::forward<Command>(command));
+bool TForm1::Guarded(Command&& command) {
+  return RunGuarded(services_.errors, std::forward<Command>(command));
 }
 
 }  // namespace pavenzo

@@ -1,4 +1,4 @@
-// The button strip: what a press shows and what a release does.
+// The button strip and the command keys, both read from the command table.
 #include "ui/Unit1.h"
 
 #include <QCoreApplication>
@@ -9,137 +9,48 @@
 
 namespace pavenzo {
 
-void TForm1::ConnectButton(ButtonId id, void (TForm1::*down)(), void (TForm1::*up)()) {
-  Picture* face = Button(id).Face();
-  connect(face, &Picture::Pressed, this, [this, down] { (this->*down)(); });
-  connect(face, &Picture::Released, this, [this, up] { (this->*up)(); });
+void TForm1::CreateButtons() {
+  for (const CommandInfo& command : CommandTable) {
+    auto& button = buttons_[static_cast<int>(command.id)];
+    button = std::make_unique<CommandButton>(this, command);
+    connect(button->Face(), &Picture::Pressed, this, [this, &command] { ButtonDown(command); });
+    connect(button->Face(), &Picture::Released, this, [this, &command] { ButtonUp(command); });
+  }
 }
 
-void TForm1::LetPendingEventsRun() {
-  QCoreApplication::processEvents();
+bool TForm1::Applies(ButtonId id) const {
+  return ::pavenzo::Applies(CommandOf(id).applies, sheet_, backup_);
 }
 
-void TForm1::Wait(int milliseconds) {
-  QThread::msleep(milliseconds);
+// Any mouse button: the press shows the button down where its command applies.
+void TForm1::ButtonDown(const CommandInfo& command) {
+  if (Applies(command.id)) ShowPressed(command.id, true);
 }
 
-void TForm1::ladoMouseDown() {
-  ShowPressed(ButtonId::lado, true);
+// The button holds the mouse from the press, so the release counts wherever the pointer is.
+void TForm1::ButtonUp(const CommandInfo& command) {
+  ShowPressed(command.id, false);
+  if (!Applies(command.id)) return;
+  switch (command.pause.kind) {
+    case Pause::LetEventsRun:
+      QCoreApplication::processEvents();
+      break;
+    case Pause::Repaint:
+      Button(command.id).Face()->repaint();
+      break;
+    case Pause::None:
+      break;
+  }
+  if (command.pause.milliseconds > 0) QThread::msleep(command.pause.milliseconds);
+  (this->*command.action)();
 }
 
-void TForm1::ladoMouseUp() {
-  ShowPressed(ButtonId::lado, false);
-  LetPendingEventsRun();
-  Wait(70);
-  LoadValues();
-}
-
-void TForm1::spoMouseDown() {
-  ShowPressed(ButtonId::spo, true);
-}
-
-void TForm1::spoMouseUp() {
-  ShowPressed(ButtonId::spo, false);
-  LetPendingEventsRun();
-  Wait(70);
-  SaveValues();
-}
-
-void TForm1::zwoMouseDown() {
-  if (sheet_.HasResult()) ShowPressed(ButtonId::zwo, true);
-}
-
-void TForm1::zwoMouseUp() {
-  if (!sheet_.HasResult()) return;
-  ShowPressed(ButtonId::zwo, false);
-  CopyListToClipboard();
-}
-
-void TForm1::droMouseDown() {
-  if (sheet_.HasResult()) ShowPressed(ButtonId::dro, true);
-}
-
-void TForm1::droMouseUp() {
-  if (!sheet_.HasResult()) return;
-  ShowPressed(ButtonId::dro, false);
-  PrintViaWord();
-}
-
-void TForm1::rechoMouseDown() {
-  ShowPressed(ButtonId::recho, true);
-}
-
-void TForm1::rechoMouseUp() {
-  ShowPressed(ButtonId::recho, false);
-  Calculate();
-}
-
-void TForm1::woMouseDown() {
-  if (backup_.BackupValid()) ShowPressed(ButtonId::wo, true);
-}
-
-void TForm1::woMouseUp() {
-  if (backup_.BackupValid()) ShowPressed(ButtonId::wo, false);
-  RestoreSheet();
-}
-
-void TForm1::neuoMouseDown() {
-  if (sheet_.HasInput()) ShowPressed(ButtonId::neuo, true);
-}
-
-void TForm1::neuoMouseUp() {
-  if (!sheet_.HasInput()) return;
-  ShowPressed(ButtonId::neuo, false);
-  NewSheet();
-}
-
-void TForm1::foMouseDown() {
-  ShowPressed(ButtonId::fo, true);
-}
-
-void TForm1::foMouseUp() {
-  ShowPressed(ButtonId::fo, false);
-  ToggleHelp();
-}
-
-void TForm1::lMouseDown() {
-  if (sheet_.RowLevel() > 0) ShowPressed(ButtonId::l, true);
-}
-
-void TForm1::lMouseUp() {
-  ShowPressed(ButtonId::l, false);
-  ShrinkRows();
-}
-
-void TForm1::rMouseDown() {
-  if (sheet_.RowLevel() < PayoutSheet::MaxRowLevel) ShowPressed(ButtonId::r, true);
-}
-
-void TForm1::rMouseUp() {
-  ShowPressed(ButtonId::r, false);
-  ExpandRows();
-}
-
-void TForm1::mioMouseDown() {
-  ShowPressed(ButtonId::mio, true);
-}
-
-void TForm1::mioMouseUp() {
-  ShowPressed(ButtonId::mio, false);
-  Button(ButtonId::mio).Face()->repaint();
-  Wait(75);
-  MinimizeApplication();
-}
-
-void TForm1::zuoMouseDown() {
-  ShowPressed(ButtonId::zuo, true);
-}
-
-void TForm1::zuoMouseUp() {
-  ShowPressed(ButtonId::zuo, false);
-  Button(ButtonId::zuo).Face()->repaint();
-  Wait(111);
-  close();
+// Keyboard commands show no pressed picture and do not wait.
+bool TForm1::RunKeyCommand(int key, bool down) {
+  const CommandInfo* command = CommandForKey(key, down);
+  if (!command) return false;
+  if (Applies(command->id)) (this->*command->action)();
+  return true;
 }
 
 // The window grows or shrinks about its centre; the pointer moves with it, so that it stays on

@@ -6,40 +6,14 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <QTreeWidget>
 
-#include "core/amount.h"
-#include "core/german_number.h"
+#include "core/typing.h"
 #include "platform/platform_error.h"
 #include "ui/redit.h"
 #include "ui/wide_caret.h"
 
 namespace pavenzo {
-
-namespace {
-
-constexpr int MaxPastedCount = 999;
-
-bool IsDigit(QChar key) {
-  return key >= QLatin1Char('0') && key <= QLatin1Char('9');
-}
-
-// A single-line field takes what comes before the first line end.
-QString FirstLine(QString text) {
-  const qsizetype end = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-  if (end >= 0) text.truncate(end);
-  return text;
-}
-
-std::optional<std::int64_t> PastableCount(const std::optional<std::string>& text) {
-  if (!text) return std::nullopt;
-  const std::optional<std::int64_t> count = ParseCount(*text);
-  if (!count || *count < 0 || *count > MaxPastedCount) return std::nullopt;
-  return count;
-}
-
-}  // namespace
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == lv) {
@@ -83,63 +57,19 @@ void TForm1::keyReleaseEvent(QKeyEvent* event) {
   FormKeyUp(event);
 }
 
+// Enter and Escape act on the way down; the other keys are the focused field's.
 bool TForm1::FormKeyDown(QKeyEvent* event) {
   keysPressedHere_.insert(event->key());
-  switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      Calculate();
-      return true;
-    case Qt::Key_Escape:
-      close();
-      return true;
-    default:
-      return false;
-  }
+  return RunKeyCommand(event->key(), true);
 }
 
+// The command keys act on the way up, also while the focus is in a field, which has refused
+// their characters; modifiers are not looked at.
 void TForm1::FormKeyUp(QKeyEvent* event) {
   if (event->isAutoRepeat()) return;
   // A release whose press went elsewhere (the access key of a context menu that has just closed,
   // a key held while the window came up) is no command.
-  if (keysPressedHere_.erase(event->key()) == 0) {
-    ShowCaretOfFocusedField();
-    return;
-  }
-  switch (event->key()) {
-    case Qt::Key_Space:
-      MinimizeApplication();
-      break;
-    case Qt::Key_PageUp:
-      ShrinkRows();
-      break;
-    case Qt::Key_PageDown:
-      ExpandRows();
-      break;
-    case Qt::Key_D:
-      if (sheet_.HasResult()) PrintViaWord();
-      break;
-    case Qt::Key_L:
-      LoadValues();
-      break;
-    case Qt::Key_N:
-      if (sheet_.HasInput()) NewSheet();
-      break;
-    case Qt::Key_S:
-      SaveValues();
-      break;
-    case Qt::Key_W:
-      RestoreSheet();
-      break;
-    case Qt::Key_Z:
-      if (sheet_.HasResult()) CopyListToClipboard();
-      break;
-    case Qt::Key_F1:
-      ToggleHelp();
-      break;
-    default:
-      break;
-  }
+  if (keysPressedHere_.erase(event->key()) > 0) RunKeyCommand(event->key(), false);
   ShowCaretOfFocusedField();
 }
 
@@ -179,21 +109,8 @@ bool TForm1::FieldKeyPress(TREdit* edit, QKeyEvent* event) {
 
 // A character the field does not take, or one more than its typed length, is refused.
 bool TForm1::RefusesTyping(const TREdit* edit, const QString& text) const {
-  for (QChar ch : text) {
-    if (!(edit->IsAmount() ? AmountKeyPress(ch) : CountKeyPress(ch))) return true;
-  }
-  if (text == QStringLiteral("\b")) return false;
   const qsizetype kept = edit->text().size() - edit->selectedText().size();
-  return kept + text.size() > edit->MaxTypedLength();
-}
-
-bool TForm1::AmountKeyPress(QChar key) const {
-  return key == QLatin1Char('\b') || key == QLatin1Char(',') || key == QLatin1Char('.') ||
-         IsDigit(key);
-}
-
-bool TForm1::CountKeyPress(QChar key) const {
-  return key == QLatin1Char('\b') || IsDigit(key);
+  return !TakesTyping(edit->Field().column, text.toStdString(), static_cast<std::size_t>(kept));
 }
 
 int TForm1::TargetRowUp(int row) const {
@@ -245,10 +162,10 @@ void TForm1::PasteLimited(TREdit* edit) {
   Guarded([this, edit] {
     const std::optional<std::string> text = services_.clipboard.Text();
     if (!text) return;
-    QString pasted = FirstLine(QString::fromStdString(*text));
     const qsizetype kept = edit->text().size() - edit->selectedText().size();
-    pasted.truncate(std::max<qsizetype>(0, edit->MaxTypedLength() - kept));
-    if (!pasted.isEmpty()) edit->insert(pasted);
+    const std::string pasted =
+        PastedText(edit->Field().column, *text, static_cast<std::size_t>(kept));
+    if (!pasted.empty()) edit->insert(QString::fromStdString(pasted));
   });
 }
 
@@ -292,14 +209,15 @@ void TForm1::popPopup() {
   const TREdit* edit = FocusedField();
   kop->setEnabled(edit && !edit->text().isEmpty());
   const std::optional<std::string> text = ClipboardTextOrNothing(services_.clipboard);
-  einf->setEnabled(text && ParseAmount(*text) >= 0);
+  einf->setEnabled(text && PastedAmount(*text));
   lschen1->setEnabled(true);
 }
 
 void TForm1::pop2Popup() {
   const TREdit* edit = FocusedField();
   kop2->setEnabled(edit && !edit->text().isEmpty());
-  einf2->setEnabled(PastableCount(ClipboardTextOrNothing(services_.clipboard)).has_value());
+  const std::optional<std::string> text = ClipboardTextOrNothing(services_.clipboard);
+  einf2->setEnabled(text && PastedCount(*text));
   Lschen2->setEnabled(true);
 }
 
@@ -315,9 +233,7 @@ void TForm1::einfClick() {
   Guarded([this, edit] {
     const std::optional<std::string> text = services_.clipboard.Text();
     if (!text) return;
-    const double value = ParseAmount(*text);
-    if (value < 0) return;
-    sheet_.SetText(edit->Field(), FormatMoney(value));
+    if (const auto amount = PastedAmount(*text)) sheet_.SetText(edit->Field(), *amount);
   });
 }
 
@@ -325,10 +241,10 @@ void TForm1::einf2Click() {
   const TREdit* edit = FocusedField();
   if (!edit) return;
   Guarded([this, edit] {
-    const std::optional<std::string> text = services_.clipboard.Text();
     // The clipboard may have changed since the menu opened.
-    if (!PastableCount(text)) return;
-    sheet_.SetText(edit->Field(), *text);
+    const std::optional<std::string> text = services_.clipboard.Text();
+    if (!text) return;
+    if (const auto count = PastedCount(*text)) sheet_.SetText(edit->Field(), *count);
   });
 }
 

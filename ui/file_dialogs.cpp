@@ -27,8 +27,11 @@ std::optional<std::string> QtFileDialogs::Ask(QWidget* parent, QFileDialog::Acce
   if (mode == QFileDialog::AcceptSave && QFileInfo(path).suffix().isEmpty()) {
     path += QLatin1Char('.') + kExtension;
   }
-  folder_ = QFileInfo(path).absolutePath();
   return path.toStdString();
+}
+
+void QtFileDialogs::Succeeded(const std::string& path) {
+  folder_ = QFileInfo(QString::fromStdString(path)).absolutePath();
 }
 
 std::optional<std::string> QtFileDialogs::AskSavePath(QWidget* parent) {

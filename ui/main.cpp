@@ -17,6 +17,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/file_dialogs.h"
+#include "ui/first_frame.h"
 
 #ifndef PAVENZO_VERSION
 #define PAVENZO_VERSION "?"
@@ -116,6 +117,7 @@ int main(int argc, char* argv[]) {
   pavenzo::TForm1 form1({clipboard, beeper, errors, *automation, dialogs});
   pavenzo::TForm2 form2(&form1);
   form1.SetHelpWindow(&form2);
+  pavenzo::QuitAfterFirstFrameIfAsked(&form1);
   form1.show();
   // The dialog would hand over the full path; so the message names the file the same way.
   if (start.path) form1.LoadValuesFrom(QFileInfo(*start.path).absoluteFilePath().toStdString());

@@ -18,9 +18,6 @@ class TREdit : public QLineEdit {
   int Tag() const { return field_.row; }
   bool IsAmount() const { return field_.column == Column::Amount; }
 
-  // The limit for typed text only; texts set by the program may be longer.
-  int MaxTypedLength() const { return IsAmount() ? 12 : 3; }
-
   void SetBackground(const QColor& color);
   QColor Background() const;
 

@@ -2,6 +2,7 @@
 #include "platform/qt_beeper.h"
 #include "platform/qt_clipboard.h"
 #include "platform/qt_error_handler.h"
+#include "support/next_modal.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -45,19 +46,25 @@ class QtServicesTest : public QObject {
   void errorHandlerShowsTheGermanMessageAndReturns() {
     QString shownText;
     QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
-    QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr) return;
-      shownText = box->text();
-      shownIcon = box->icon();
-      box->accept();
+    const testing::NextModal box([&](QWidget* modal) {
+      auto* message = qobject_cast<QMessageBox*>(modal);
+      if (!message) return;
+      shownText = message->text();
+      shownIcon = message->icon();
+      message->accept();
     });
     QtErrorHandler().ShowError("Datei a.pvz kann nicht geöffnet werden");
+    QVERIFY(box.Came());
     QCOMPARE(shownText, QString::fromUtf8("Datei a.pvz kann nicht geöffnet werden"));
     QCOMPARE(shownIcon, QMessageBox::Critical);
   }
 
-  void beepNeedsNoWindow() { QtBeeper().Beep(); }
+  void beepNeedsNoWindow() {
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    QtBeeper().Beep();
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    QVERIFY(!QApplication::activeModalWidget());
+  }
 };
 
 }  // namespace pavenzo

@@ -1,7 +1,7 @@
 #include "reports/clipboard_report.h"
 
-#include "fake_services.h"
-#include "sheet_rows.h"
+#include "support/fake_services.h"
+#include "support/sheet_rows.h"
 
 #include <gtest/gtest.h>
 

@@ -7,17 +7,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPointer>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include "form_fixture.h"
 #include "platform/cp1252.h"
+#include "support/next_modal.h"
 #include "ui/file_dialogs.h"
 
 using namespace pavenzo;
-using namespace pavenzo::test;
+using namespace pavenzo::testing;
 
 class CommandsTest : public QObject {
   Q_OBJECT
@@ -40,7 +39,7 @@ class CommandsTest : public QObject {
   void WordFallsBackToTheClipboard();
   void SaveAndLoadThroughTheDialogs();
   void CancelledDialogsChangeNothing();
-  void RealDialogsAddTheExtensionAndOpenInTheLastFolder();
+  void RealDialogsAddTheExtensionAndOpenWhereTheLastFileWent();
   void FileErrorsReachTheGuard();
   void EnterAndEscapeOnKeyDown();
 
@@ -113,7 +112,7 @@ void CommandsTest::ReleaseCountsWhereverThePointerIs() {
 void CommandsTest::CalculateAndClipboardButtons() {
   f->Click(ButtonId::zwo);
   f->Click(ButtonId::dro);
-  QVERIFY(!f->clipboard.text && f->clipboard.report.empty());
+  QVERIFY(!f->clipboard.text && !f->clipboard.report);
   QCOMPARE(f->automation.created, 0);
 
   f->Fill({{"1000,50", "1"}});
@@ -122,7 +121,7 @@ void CommandsTest::CalculateAndClipboardButtons() {
   QVERIFY(f->button(ButtonId::zwo).LooksEnabled());
   f->Click(ButtonId::zwo);
   QVERIFY(!f->PressedShown(ButtonId::zwo));
-  const std::string report = Cp1252ToUtf8(f->clipboard.report);
+  const std::string report = Cp1252ToUtf8(f->clipboard.report.value_or(""));
   QVERIFY2(report.starts_with("Stückelungsliste\r\n"), report.c_str());
   QVERIFY(report.find("Summe:   1.000,50  €") != std::string::npos);
 }
@@ -221,12 +220,12 @@ void CommandsTest::CommandKeys() {
   QTest::keyClick(&w, Qt::Key_Z);
   QTest::keyClick(&w, Qt::Key_D);
   QTest::keyClick(&w, Qt::Key_N);
-  QVERIFY(!f->clipboard.text && f->clipboard.report.empty());
+  QVERIFY(!f->clipboard.text && !f->clipboard.report);
 
   f->Fill({{"2", "1"}});
   QTest::keyClick(&w, Qt::Key_Return);
   QTest::keyClick(&w, Qt::Key_Z);
-  QVERIFY(!f->clipboard.report.empty());
+  QVERIFY(f->clipboard.report);
   QTest::keyClick(&w, Qt::Key_N);
   QVERIFY(!f->sheet().HasInput());
   QTest::keyClick(&w, Qt::Key_W);
@@ -286,11 +285,11 @@ void CommandsTest::WordFallsBackToTheClipboard() {
   g.form->Calculate();
   g.Click(ButtonId::dro);
   QCOMPARE(g.beeper.beeps, 1);
-  const std::string report = Cp1252ToUtf8(g.clipboard.report);
+  const std::string report = Cp1252ToUtf8(g.clipboard.report.value_or(""));
   QVERIFY2(report.ends_with("Sechsundfünfzig Cent\r\n"), report.c_str());
   QVERIFY(!QApplication::overrideCursor());
   // The key does the same; a locked clipboard is reported after the beep.
-  g.clipboard.locked = true;
+  g.clipboard.busy = true;
   QTest::keyClick(g.form.get(), Qt::Key_D);
   QCOMPARE(g.beeper.beeps, 2);
   QCOMPARE(g.errors.messages.size(), size_t(1));
@@ -328,6 +327,7 @@ void CommandsTest::SaveAndLoadThroughTheDialogs() {
   QVERIFY(!f->button(ButtonId::r).LooksEnabled());
   QVERIFY(f->button(ButtonId::l).LooksEnabled());
   QCOMPARE(f->form->Label2->text(), QString());
+  QCOMPARE(f->dialogs.succeeded, std::vector<std::string>({path, path}));
 }
 
 void CommandsTest::CancelledDialogsChangeNothing() {
@@ -344,37 +344,45 @@ void CommandsTest::CancelledDialogsChangeNothing() {
 namespace {
 
 // The next file dialog that opens gets `name` typed into its name field and Enter; `folder`
-// tells where it opened.
-void AnswerNextFileDialog(const QString& name, QString* folder = nullptr) {
-  QTimer::singleShot(0, [name, folder] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+// tells where it opened. Whatever stays open after Enter (the dialog, a message about the name)
+// is closed, so that a wrong answer fails the test instead of blocking it.
+NextModal AnswerNextFileDialog(const QString& name, QString* folder = nullptr) {
+  return NextModal([name, folder](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
     QVERIFY(dialog);
     if (folder) *folder = dialog->directory().absolutePath();
     auto* nameField = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     QVERIFY(nameField);
     nameField->setText(name);
-    // Whatever stays open after Enter (the dialog, a message about the name) is closed, so
-    // that a wrong answer fails the test instead of blocking it.
-    QTimer::singleShot(100, [open = QPointer<QFileDialog>(dialog)] {
-      while (open && open->isVisible()) QApplication::activeModalWidget()->close();
-    });
     QTest::keyClick(nameField, Qt::Key_Return);
   });
 }
 
 }  // namespace
 
-void CommandsTest::RealDialogsAddTheExtensionAndOpenInTheLastFolder() {
+void CommandsTest::RealDialogsAddTheExtensionAndOpenWhereTheLastFileWent() {
   QTemporaryDir dir;
   const QString file = dir.filePath("woche1.pvz");
   QtFileDialogs dialogs;
-  AnswerNextFileDialog(dir.filePath("woche1"));
-  QCOMPARE(dialogs.AskSavePath(f->form.get()), file.toStdString());
-  std::ofstream(file.toStdString()) << "5\r\n1\r\n";
-  // The next dialog, for opening as for saving, starts where the last file was chosen.
+  {
+    const NextModal answer = AnswerNextFileDialog(dir.filePath("woche1"));
+    QCOMPARE(dialogs.AskSavePath(f->form.get()), file.toStdString());
+    QVERIFY(answer.Came());
+  }
+  // Chosen is not yet saved: the next dialog does not start there.
   QString folder;
-  AnswerNextFileDialog(QStringLiteral("woche1.pvz"), &folder);
+  {
+    const NextModal answer = AnswerNextFileDialog(QStringLiteral("woche1.pvz"), &folder);
+    (void)dialogs.AskOpenPath(f->form.get());
+    QVERIFY(answer.Came());
+    QVERIFY(folder != QDir(dir.path()).absolutePath());
+  }
+  std::ofstream(file.toStdString()) << "5\r\n1\r\n";
+  dialogs.Succeeded(file.toStdString());
+  // Once saved, the next dialog, for opening as for saving, starts in the file's folder.
+  const NextModal answer = AnswerNextFileDialog(QStringLiteral("woche1.pvz"), &folder);
   QCOMPARE(dialogs.AskOpenPath(f->form.get()), file.toStdString());
+  QVERIFY(answer.Came());
   QCOMPARE(folder, QDir(dir.path()).absolutePath());
 }
 
@@ -388,6 +396,7 @@ void CommandsTest::FileErrorsReachTheGuard() {
   QVERIFY(Q(f->errors.messages[0]).contains("kann nicht geöffnet werden"));
   QVERIFY(Q(f->errors.messages[1]).contains("kann nicht erstellt werden"));
   QCOMPARE(f->amount(0)->text(), QString("3"));
+  QVERIFY(f->dialogs.succeeded.empty());
 }
 
 void CommandsTest::EnterAndEscapeOnKeyDown() {

@@ -7,7 +7,7 @@
 #include <QTreeWidget>
 
 using namespace pavenzo;
-using namespace pavenzo::test;
+using namespace pavenzo::testing;
 
 class FieldsTest : public QObject {
   Q_OBJECT
@@ -237,19 +237,19 @@ void FieldsTest::InvalidAmountIsMarkedFocusedAndBeeps() {
   QCOMPARE(QApplication::focusWidget(), f->amount(1));
   QCOMPARE(f->amount(1)->cursorPosition(), 5);
   QVERIFY(!f->amount(1)->hasSelectedText());
-  QCOMPARE(f->amount(1)->Background(), TForm1::ErrorColor);
-  QCOMPARE(f->amount(0)->Background(), TForm1::EditColor);
+  QCOMPARE(f->amount(1)->Background(), QColor(255, 229, 229));
+  QCOMPARE(f->amount(0)->Background(), QColor(245, 255, 245));
   QCOMPARE(f->count(1)->text(), QString("1"));
   QCOMPARE(f->form->Label2->text(), QString());
   QTest::keyClick(f->amount(1), Qt::Key_Backspace);
-  QCOMPARE(f->amount(1)->Background(), TForm1::EditColor);
+  QCOMPARE(f->amount(1)->Background(), QColor(245, 255, 245));
 }
 
 // A count that cannot be read (from a file or Shift+Insert) is marked like an amount.
 void FieldsTest::UnreadableCountIsMarkedInPlace() {
   f->Fill({{"5", "1,5"}});
   f->form->Calculate();
-  QCOMPARE(f->count(0)->Background(), TForm1::ErrorColor);
+  QCOMPARE(f->count(0)->Background(), QColor(255, 229, 229));
   QCOMPARE(QApplication::focusWidget(), f->count(0));
   QCOMPARE(f->beeper.beeps, 1);
   QVERIFY(f->errors.messages.empty());
@@ -315,7 +315,7 @@ void FieldsTest::MenuCommandsCopyPasteAndClear() {
   QCOMPARE(f->count(0)->text(), QString());
 
   // A clipboard that cannot be opened is reported and the field stays.
-  f->clipboard.locked = true;
+  f->clipboard.busy = true;
   f->amount(0)->setFocus();
   w.einf->trigger();
   QCOMPARE(f->errors.messages,

@@ -9,7 +9,7 @@
 #include "ui/make_gray.h"
 
 using namespace pavenzo;
-using namespace pavenzo::test;
+using namespace pavenzo::testing;
 
 namespace {
 
@@ -138,7 +138,7 @@ void HelpSnapshotTest::InactiveWindowShowsAGreyedSnapshotUnderTheFields() {
   // The fields and the list stay live in front of it, in their own colours.
   const QImage shown = w.grab().toImage();
   QVERIFY(IsGray(shown.pixel(123, 19)));
-  QCOMPARE(shown.pixelColor(250, 62), TForm1::EditColor);
+  QCOMPARE(shown.pixelColor(250, 62), QColor(245, 255, 245));
   QCOMPARE(shown.pixelColor(240, 300), QColor(233, 236, 248));
   QVERIFY(IsGray(shown.pixel(100, 325)));  // the sum is a label, greyed with the rest
   QCOMPARE(w.lv->viewport()->cursor().pixmap().cacheKey(),

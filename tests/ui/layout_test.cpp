@@ -7,7 +7,7 @@
 #include "ui/work_area.h"
 
 using namespace pavenzo;
-using namespace pavenzo::test;
+using namespace pavenzo::testing;
 
 class LayoutTest : public QObject {
   Q_OBJECT
@@ -54,7 +54,7 @@ void LayoutTest::ControlsStandWhereTheWindowPutsThem() {
   QCOMPARE(w.Image1->geometry(), QRect(8, 6, 90, 29));
   QCOMPARE(w.palette().color(QPalette::Window), QColor(232, 227, 206));
   QCOMPARE(w.lv->palette().color(QPalette::Base), QColor(233, 236, 248));
-  QCOMPARE(f.amount(0)->Background(), TForm1::EditColor);
+  QCOMPARE(f.amount(0)->Background(), QColor(245, 255, 245));
   QVERIFY(f.amount(0)->alignment() & Qt::AlignRight);
   QCOMPARE(w.lv->columnWidth(0), 0);
   QCOMPARE(w.lv->columnWidth(1), 120);
@@ -67,12 +67,25 @@ void LayoutTest::ControlsStandWhereTheWindowPutsThem() {
 
 void LayoutTest::ButtonsFillTheStripFromTheRight() {
   FormFixture f;
+  const QStringList hints = {"Werte laden (L)",
+                             "Werte speichern (S)",
+                             "Liste in Zwischenablage (Z)",
+                             "über WORD drucken (D)",
+                             "Rechnen (Enter)",
+                             "Werte von letztem \"Neu\" wiederherstellen (W)",
+                             "Neu (N)",
+                             "Hinweis (F1)",
+                             "Vermindern (Bild hoch)",
+                             "Erweitern (Bild runter)",
+                             "Minimieren (Leertaste)",
+                             "Beenden (ESC)"};
+  QCOMPARE(hints.size(), ButtonCount);
   for (int i = 0; i < ButtonCount; ++i) {
     const CommandButton& b = f.button(static_cast<ButtonId>(i));
     QCOMPARE(b.Face()->geometry(), QRect(112 + 22 * i, 8, 22, 22));
     QCOMPARE(b.Pressed()->geometry(), b.Face()->geometry());
     QVERIFY(!b.Pressed()->isVisible());
-    QCOMPARE(b.Face()->toolTip(), QString::fromUtf8(ButtonTable[i].hint));
+    QCOMPARE(b.Face()->toolTip(), hints[i]);
   }
 }
 
@@ -151,7 +164,7 @@ void LayoutTest::FramesAndOutlineArePainted() {
   QCOMPARE(picture.pixelColor(300, 257), frame);  // below amount field 9
   QCOMPARE(picture.pixelColor(200, 1), frame);    // the outline along the top
   QCOMPARE(picture.pixelColor(1, 200), frame);
-  QCOMPARE(picture.pixelColor(300, 259), TForm1::BackColor);  // none for the hidden row 10
+  QCOMPARE(picture.pixelColor(300, 259), QColor(232, 227, 206));  // none for the hidden row 10
 }
 
 void LayoutTest::TextStaysDarkUnderADarkTheme() {

@@ -6,7 +6,7 @@
 #include "form_fixture.h"
 
 using namespace pavenzo;
-using namespace pavenzo::test;
+using namespace pavenzo::testing;
 
 class StartFileTest : public QObject {
   Q_OBJECT
@@ -43,6 +43,8 @@ void StartFileTest::FileOfThirtyRowsShowsThemAll() {
   QVERIFY(f->button(ButtonId::neuo).LooksEnabled());
   QVERIFY(f->errors.messages.empty());
   QCOMPARE(f->dialogs.openAsked, 0);
+  // The next load or save dialog opens where this file lies, as after a load through the dialog.
+  QCOMPARE(f->dialogs.succeeded, std::vector<std::string>{path});
 }
 
 void StartFileTest::UnreadableFileGivesTheLoadMessageAndAnEmptySheet() {
@@ -59,6 +61,7 @@ void StartFileTest::UnreadableFileGivesTheLoadMessageAndAnEmptySheet() {
       QCOMPARE(f->count(row)->text(), QString());
     }
   }
+  QVERIFY(f->dialogs.succeeded.empty());
 }
 
 QTEST_MAIN(StartFileTest)

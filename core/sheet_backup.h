@@ -7,10 +7,20 @@
 
 namespace pavenzo {
 
+// The window implements this to show whether a copy can be brought back.
+class BackupObserver {
+ public:
+  virtual ~BackupObserver() = default;
+  // A new copy was kept (and BackupValid is true from then on).
+  virtual void BackupChanged() = 0;
+};
+
 // One copy of the sheet, kept in memory by "new" and brought back by "restore".
 class SheetBackup {
  public:
   SheetBackup();
+
+  void SetObserver(BackupObserver* observer) { observer_ = observer; }
 
   // Keeps the sheet, then empties it; focus goes to the amount field of row 0.
   Outcome NewSheet(PayoutSheet& sheet);
@@ -27,6 +37,7 @@ class SheetBackup {
   std::vector<std::string> backupCounts_;
   int backupLevel_ = 0;
   bool backupValid_ = false;
+  BackupObserver* observer_ = nullptr;
 };
 
 }  // namespace pavenzo

@@ -1,6 +1,6 @@
-#include "reports/sheet_backup.h"
+#include "core/sheet_backup.h"
 
-#include "sheet_rows.h"
+#include "support/sheet_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +106,29 @@ TEST(SheetBackup, NewSheetWithoutInputKeepsTheOldCopy) {
   EXPECT_FALSE(backup.NewSheet(sheet).ok);
   EXPECT_EQ(backup.BackupAmounts()[0], "12");
   EXPECT_EQ(backup.BackupCounts()[0], "3");
+}
+
+// The window learns of a kept copy before the emptied rows arrive, and of nothing else.
+TEST(SheetBackup, TellsItsObserverOfEachKeptCopy) {
+  struct Observer : BackupObserver, testing::RecordingObserver {
+    void BackupChanged() override {
+      events.push_back("backup, fields " + std::to_string(fields.size()));
+    }
+    std::vector<std::string> events;
+  } observer;
+  PayoutSheet sheet;
+  SheetBackup backup;
+  sheet.SetObserver(&observer);
+  backup.SetObserver(&observer);
+  FillRows(sheet, {{"12", "3"}});
+  observer.fields.clear();
+  backup.NewSheet(sheet);
+  backup.NewSheet(sheet);  // nothing to keep
+  backup.RestoreSheet(sheet);
+  FillRows(sheet, {{"7", "1"}});
+  backup.NewSheet(sheet);
+  EXPECT_EQ(observer.events.size(), 2u);
+  EXPECT_EQ(observer.events[0], "backup, fields 0");
 }
 
 }  // namespace

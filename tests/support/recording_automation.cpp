@@ -1,4 +1,4 @@
-#include "recording_automation.h"
+#include "support/recording_automation.h"
 
 #include <algorithm>
 #include <cstdint>

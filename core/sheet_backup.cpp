@@ -1,4 +1,4 @@
-#include "reports/sheet_backup.h"
+#include "core/sheet_backup.h"
 
 namespace pavenzo {
 
@@ -20,6 +20,7 @@ Outcome SheetBackup::NewSheet(PayoutSheet& sheet) {
     backupCounts_.push_back(sheet.Count(row));
   }
   backupValid_ = true;
+  if (observer_) observer_->BackupChanged();
   sheet.ClearResult();
   sheet.ClearAllRows();
   Outcome outcome;
