@@ -11,6 +11,9 @@ packages=(
   fonts-liberation2 qt6-translations-l10n
   xvfb xauth
   tigervnc-standalone-server
+  librsvg2-bin
+  lintian desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
+  libglib2.0-bin bash-completion xdotool
   hyperfine time
 )
 for option in "$@"; do

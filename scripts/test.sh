@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the suite in a normal build and again with AddressSanitizer and
 # UndefinedBehaviorSanitizer, a short run of each fuzzer, and the Windows build under Wine.
+# Between them: run.sh without a display, and the Debian package with its desktop files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -19,6 +20,9 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 
 echo "== run.sh without a display"
 bash scripts/check-run-vnc.sh
+
+echo "== Debian package"
+bash scripts/check-package.sh
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPAVENZO_SANITIZE=ON \

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include <QColor>
@@ -46,6 +47,8 @@ class TForm1 : public QWidget, private SheetObserver, private BackupObserver {
   void Calculate();
   void LoadValues();
   void SaveValues();
+  // What the load command does once a file is chosen; also for a file named on the command line.
+  void LoadValuesFrom(const std::string& path);
   void CopyListToClipboard();
   void PrintViaWord();
   void NewSheet();

@@ -63,7 +63,11 @@ void TForm1::Calculate() {
 void TForm1::LoadValues() {
   const std::optional<std::string> path = services_.dialogs.AskOpenPath(this);
   if (!path) return;
-  if (Guarded([&] { ::pavenzo::LoadValues(sheet_, *path); })) services_.dialogs.Succeeded(*path);
+  LoadValuesFrom(*path);
+}
+
+void TForm1::LoadValuesFrom(const std::string& path) {
+  if (Guarded([&] { ::pavenzo::LoadValues(sheet_, path); })) services_.dialogs.Succeeded(path);
 }
 
 void TForm1::SaveValues() {
