@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
   clang-14 libclang-rt-14-dev
-  fonts-liberation2 qt6-translations-l10n
+  fonts-liberation2 qt6-translations-l10n poppler-utils
   xvfb xauth
   tigervnc-standalone-server
   librsvg2-bin

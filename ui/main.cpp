@@ -18,6 +18,8 @@
 #include "ui/Unit2.h"
 #include "ui/file_dialogs.h"
 #include "ui/first_frame.h"
+#include "ui/print_dialogs.h"
+#include "ui/result_menu.h"
 
 #ifndef PAVENZO_VERSION
 #define PAVENZO_VERSION "?"
@@ -113,10 +115,12 @@ int main(int argc, char* argv[]) {
   pavenzo::QtErrorHandler errors;
   const auto automation = pavenzo::automation::MakeSystemAutomation();
   pavenzo::QtFileDialogs dialogs;
+  pavenzo::QtPrintDialogs printDialogs;
 
   pavenzo::TForm1 form1({clipboard, beeper, errors, *automation, dialogs});
   pavenzo::TForm2 form2(&form1);
   form1.SetHelpWindow(&form2);
+  new pavenzo::ResultMenu(form1, {printDialogs, errors});
   pavenzo::QuitAfterFirstFrameIfAsked(&form1);
   form1.show();
   // The dialog would hand over the full path; so the message names the file the same way.

@@ -2,6 +2,7 @@
 
 #include "cli/command_line.h"
 #include "cli/stdout_clipboard.h"
+#include "command_run.h"
 
 #include "support/recording_automation.h"
 #include "support/temp_dir.h"
@@ -22,23 +23,6 @@
 
 namespace pavenzo::cli {
 namespace {
-
-std::string Fixture(const std::string& name) {
-  return std::string(FIXTURE_DIR) + "/" + name;
-}
-
-// Text output ends its lines as the system does.
-std::string Native(const std::string& text) {
-  std::string native;
-  for (const char ch : text) native += ch == '\n' ? std::string(NativeLineEnd) : std::string(1, ch);
-  return native;
-}
-
-struct CommandRun {
-  int status;
-  std::string out;
-  std::string err;
-};
 
 class ReportCommandTest : public testing::TempDirTest {
  protected:

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "print/document.h"
+
+class QPagedPaintDevice;
+
+namespace pavenzo::print {
+
+// Lays the document out on the device's pages and paints it: the same code serves a printer
+// and a PDF. Text is set in Arial, 12 points, within the device's margins; a table row or a
+// line of text that no longer fits starts a new page. A document of several pages gets
+// "Seite 1 von 3" at the foot of each. Returns the number of pages.
+int PaintDocument(const Document& document, QPagedPaintDevice& device);
+
+}  // namespace pavenzo::print
