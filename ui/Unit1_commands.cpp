@@ -1,14 +1,13 @@
 // The twelve commands, and their buttons and keys, which the command table describes.
+#include "reports/clipboard_report.h"
+#include "reports/value_file.h"
 #include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/picture.h"
 
 #include <QCoreApplication>
 #include <QCursor>
 #include <QThread>
-
-#include "reports/clipboard_report.h"
-#include "reports/value_file.h"
-#include "ui/Unit2.h"
-#include "ui/picture.h"
 
 namespace pavenzo {
 

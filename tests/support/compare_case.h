@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
-
 #include <QString>
 #include <QTest>
+
+#include <memory>
 
 namespace pavenzo::testing {
 

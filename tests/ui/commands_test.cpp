@@ -1,6 +1,10 @@
 // The button strip, the command keys, growing and shrinking, value files and the Word command.
-#include <fstream>
-#include <sstream>
+#include "form_fixture.h"
+#include "platform/cp1252.h"
+#include "support/compare_case.h"
+#include "support/next_modal.h"
+#include "ui/field_menus.h"
+#include "ui/file_dialogs.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -10,12 +14,8 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
-#include "form_fixture.h"
-#include "platform/cp1252.h"
-#include "support/compare_case.h"
-#include "support/next_modal.h"
-#include "ui/field_menus.h"
-#include "ui/file_dialogs.h"
+#include <fstream>
+#include <sstream>
 
 using namespace pavenzo;
 using namespace pavenzo::testing;

@@ -1,11 +1,11 @@
 // The main window's places, sizes, colours, heights and outline.
-#include <QLabel>
-#include <QScreen>
-#include <QTreeWidget>
-
 #include "form_fixture.h"
 #include "support/compare_case.h"
 #include "ui/work_area.h"
+
+#include <QLabel>
+#include <QScreen>
+#include <QTreeWidget>
 
 using namespace pavenzo;
 using namespace pavenzo::testing;
