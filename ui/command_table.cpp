@@ -8,37 +8,26 @@ namespace pavenzo {
 
 namespace {
 
-constexpr Pause NoPause{};
+// Before a dialog opens, the released button is shown up again.
 constexpr Pause BeforeDialog{Pause::LetEventsRun, 70};
 
 }  // namespace
 
+// One row a command, in the strip's order; a field left out is none, false, always or no pause.
 // clang-format off
 const std::array<CommandInfo, ButtonCount> CommandTable = {{
-    {ButtonId::lado, "lado", "ladu", "Werte laden (L)", nullptr, nullptr,
-     Qt::Key_L, false, Condition::Always, BeforeDialog, &TForm1::LoadValues},
-    {ButtonId::spo, "spo", "spu", "Werte speichern (S)", nullptr, nullptr,
-     Qt::Key_S, false, Condition::Always, BeforeDialog, &TForm1::SaveValues},
-    {ButtonId::zwo, "zwo", "zwu", "Liste in Zwischenablage (Z)", "zwn", "zwg",
-     Qt::Key_Z, false, Condition::HasResult, NoPause, &TForm1::CopyListToClipboard},
-    {ButtonId::dro, "dro", "dru", "über WORD drucken (D)", "drob", "drog",
-     Qt::Key_D, false, Condition::HasResult, NoPause, &TForm1::PrintViaWord},
-    {ButtonId::recho, "recho", "rechu", "Rechnen (Enter)", nullptr, nullptr,
-     Qt::Key_Return, true, Condition::Always, NoPause, &TForm1::Calculate},
-    {ButtonId::wo, "wo", "wu", "Werte von letztem \"Neu\" wiederherstellen (W)", "wg", nullptr,
-     Qt::Key_W, false, Condition::BackupValid, NoPause, &TForm1::RestoreSheet},
-    {ButtonId::neuo, "neuo", "neuu", "Neu (N)", "neun", "neug",
-     Qt::Key_N, false, Condition::HasInput, NoPause, &TForm1::NewSheet},
-    {ButtonId::fo, "fo", "fu", "Hinweis (F1)", nullptr, nullptr,
-     Qt::Key_F1, false, Condition::Always, NoPause, &TForm1::ToggleHelp},
-    {ButtonId::l, "l", "lu", "Vermindern (Bild hoch)", "loo", "log",
-     Qt::Key_PageUp, false, Condition::CanShrink, NoPause, &TForm1::ShrinkRows},
-    {ButtonId::r, "r", "ru", "Erweitern (Bild runter)", "roo", "rog",
-     Qt::Key_PageDown, false, Condition::CanGrow, NoPause, &TForm1::ExpandRows},
-    {ButtonId::mio, "mio", "miu", "Minimieren (Leertaste)", nullptr, nullptr,
-     Qt::Key_Space, false, Condition::Always, {Pause::Repaint, 75}, &TForm1::MinimizeApplication},
-    {ButtonId::zuo, "zuo", "zuu", "Beenden (ESC)", nullptr, nullptr,
-     Qt::Key_Escape, true, Condition::Always, {Pause::Repaint, 111}, &TForm1::CloseMainWindow},
+    {.id = ButtonId::lado, .name = "lado", .pressedName = "ladu", .hint = "Werte laden (L)", .key = Qt::Key_L, .pause = BeforeDialog, .action = &TForm1::LoadValues},
+    {.id = ButtonId::spo, .name = "spo", .pressedName = "spu", .hint = "Werte speichern (S)", .key = Qt::Key_S, .pause = BeforeDialog, .action = &TForm1::SaveValues},
+    {.id = ButtonId::zwo, .name = "zwo", .pressedName = "zwu", .hint = "Liste in Zwischenablage (Z)", .enabledLook = "zwn", .disabledLook = "zwg", .key = Qt::Key_Z, .applies = Condition::HasResult, .action = &TForm1::CopyListToClipboard},
+    {.id = ButtonId::dro, .name = "dro", .pressedName = "dru", .hint = "über WORD drucken (D)", .enabledLook = "drob", .disabledLook = "drog", .key = Qt::Key_D, .applies = Condition::HasResult, .action = &TForm1::PrintViaWord},
+    {.id = ButtonId::recho, .name = "recho", .pressedName = "rechu", .hint = "Rechnen (Enter)", .key = Qt::Key_Return, .onKeyDown = true, .action = &TForm1::Calculate},
+    {.id = ButtonId::wo, .name = "wo", .pressedName = "wu", .hint = "Werte von letztem \"Neu\" wiederherstellen (W)", .enabledLook = "wg", .key = Qt::Key_W, .applies = Condition::BackupValid, .action = &TForm1::RestoreSheet},
+    {.id = ButtonId::neuo, .name = "neuo", .pressedName = "neuu", .hint = "Neu (N)", .enabledLook = "neun", .disabledLook = "neug", .key = Qt::Key_N, .applies = Condition::HasInput, .action = &TForm1::NewSheet},
+    {.id = ButtonId::fo, .name = "fo", .pressedName = "fu", .hint = "Hinweis (F1)", .key = Qt::Key_F1, .action = &TForm1::ToggleHelp},
+    {.id = ButtonId::l, .name = "l", .pressedName = "lu", .hint = "Vermindern (Bild hoch)", .enabledLook = "loo", .disabledLook = "log", .key = Qt::Key_PageUp, .applies = Condition::CanShrink, .action = &TForm1::ShrinkRows},
+    {.id = ButtonId::r, .name = "r", .pressedName = "ru", .hint = "Erweitern (Bild runter)", .enabledLook = "roo", .disabledLook = "rog", .key = Qt::Key_PageDown, .applies = Condition::CanGrow, .action = &TForm1::ExpandRows},
+    {.id = ButtonId::mio, .name = "mio", .pressedName = "miu", .hint = "Minimieren (Leertaste)", .key = Qt::Key_Space, .pause = {Pause::Repaint, 75}, .action = &TForm1::MinimizeApplication},
+    {.id = ButtonId::zuo, .name = "zuo", .pressedName = "zuu", .hint = "Beenden (ESC)", .key = Qt::Key_Escape, .onKeyDown = true, .pause = {Pause::Repaint, 111}, .action = &TForm1::CloseMainWindow},
 }};
 // clang-format on
 

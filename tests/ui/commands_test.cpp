@@ -13,6 +13,7 @@
 #include "form_fixture.h"
 #include "platform/cp1252.h"
 #include "support/next_modal.h"
+#include "ui/field_menus.h"
 #include "ui/file_dialogs.h"
 
 using namespace pavenzo;
@@ -260,10 +261,10 @@ void CommandsTest::LetterTypedIntoAFieldIsRefusedAndRunsItsCommand() {
 void CommandsTest::AReleaseWithoutItsPressRunsNothing() {
   f->Fill({{"12", "1"}});
   f->amount(0)->setFocus();
-  f->form->pop->popup(f->amount(0)->mapToGlobal(QPoint(5, 5)));
-  QTRY_VERIFY(f->form->pop->isVisible());
-  QTest::keyPress(f->form->pop, Qt::Key_L);
-  QTRY_VERIFY(!f->form->pop->isVisible());
+  f->form->Menus().pop->popup(f->amount(0)->mapToGlobal(QPoint(5, 5)));
+  QTRY_VERIFY(f->form->Menus().pop->isVisible());
+  QTest::keyPress(f->form->Menus().pop, Qt::Key_L);
+  QTRY_VERIFY(!f->form->Menus().pop->isVisible());
   QCOMPARE(f->amount(0)->text(), QString());
   QTest::keyRelease(f->amount(0), Qt::Key_L);
   QCOMPARE(f->dialogs.openAsked, 0);

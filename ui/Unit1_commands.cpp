@@ -1,10 +1,13 @@
-// The button strip and the command keys, both read from the command table.
+// The twelve commands, and their buttons and keys, which the command table describes.
 #include "ui/Unit1.h"
 
 #include <QCoreApplication>
 #include <QCursor>
 #include <QThread>
 
+#include "reports/clipboard_report.h"
+#include "reports/value_file.h"
+#include "ui/Unit2.h"
 #include "ui/picture.h"
 
 namespace pavenzo {
@@ -51,6 +54,65 @@ bool TForm1::RunKeyCommand(int key, bool down) {
   if (!command) return false;
   if (Applies(command->id)) (this->*command->action)();
   return true;
+}
+
+void TForm1::Calculate() {
+  Guarded([this] { CarryOut(sheet_.Calculate()); });
+}
+
+void TForm1::LoadValues() {
+  const std::optional<std::string> path = services_.dialogs.AskOpenPath(this);
+  if (!path) return;
+  LoadValuesFrom(*path);
+}
+
+void TForm1::LoadValuesFrom(const std::string& path) {
+  if (Guarded([&] { ::pavenzo::LoadValues(sheet_, path); })) services_.dialogs.Succeeded(path);
+}
+
+void TForm1::SaveValues() {
+  const std::optional<std::string> path = services_.dialogs.AskSavePath(this);
+  if (!path) return;
+  if (Guarded([&] { ::pavenzo::SaveValues(sheet_, *path); })) services_.dialogs.Succeeded(*path);
+}
+
+void TForm1::CopyListToClipboard() {
+  if (!Applies(ButtonId::zwo)) return;
+  Guarded([this] { ::pavenzo::CopyListToClipboard(sheet_, services_.clipboard); });
+}
+
+void TForm1::PrintViaWord() {
+  if (!Applies(ButtonId::dro)) return;
+  Guarded([this] { word_.PrintViaWord(sheet_); });
+}
+
+void TForm1::NewSheet() {
+  if (!Applies(ButtonId::neuo)) return;
+  Guarded([this] { CarryOut(backup_.NewSheet(sheet_)); });
+}
+
+void TForm1::RestoreSheet() {
+  Guarded([this] { backup_.RestoreSheet(sheet_); });
+}
+
+void TForm1::ToggleHelp() {
+  if (!Form2) return;
+  if (Form2->isVisible()) {
+    Form2->close();
+    return;
+  }
+  Form2->move(x() + 50, y() + 85);
+  Form2->show();
+  Form2->raise();
+  Form2->activateWindow();
+}
+
+void TForm1::MinimizeApplication() {
+  showMinimized();
+}
+
+void TForm1::CloseMainWindow() {
+  close();
 }
 
 // The window grows or shrinks about its centre; the pointer moves with it, so that it stays on
