@@ -100,12 +100,13 @@ touch "$work/lohn.pvz" "$work/notiz.txt"
 complete_words() {
   bash -c 'source /usr/share/bash-completion/bash_completion
     source "$1"; shift
-    COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}
+    COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); COMP_LINE="$*"; COMP_LINE=${COMP_LINE// = /=}; COMP_POINT=${#COMP_LINE}
     _pavenzo_report; printf "%s\n" "${COMPREPLY[@]}" | sort | tr "\n" " "' \
     _ "$share/bash-completion/completions/pavenzo-report" "$@"
 }
 [ "$(complete_words pavenzo-report --st)" = "--style " ] || fail "completion of --st"
 [ "$(complete_words pavenzo-report --style "")" = "0 1 2 3 " ] || fail "completion of a style"
+[ "$(complete_words pavenzo-report --style = "")" = "0 1 2 3 " ] || fail "completion of --style="
 [ "$(cd "$work" && complete_words pavenzo-report "")" = "beispiel.pvz home lohn.pvz root " ] ||
   fail "completion of a file: $(cd "$work" && complete_words pavenzo-report "")"
 
