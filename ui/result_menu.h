@@ -37,6 +37,7 @@ class ResultMenu : public QObject {
   void CreateActions();
   void AttachToResultList();
   void Popup(const QPoint& position);
+  void PopupFromKeyboard();
   void ShowEnabledStates();
 
   TForm1& form_;
