@@ -1,6 +1,6 @@
 #include "cli/arguments.h"
 
-#include "core/escape_controls.h"
+#include "platform/escape_controls.h"
 
 #include <optional>
 #include <set>
@@ -13,6 +13,7 @@ namespace {
 struct Parsed {
   Arguments arguments;
   bool wordReport = false;
+  bool pdfReport = false;
   bool wordsOnlyGiven = false;  // --style or --lower
   std::vector<std::string> files;
 };
@@ -38,6 +39,14 @@ const Option Options[] = {
     {"--version", false, nullptr, Mode::Version},
     {"--cp1252", false, [](Parsed& p, const std::string&) { p.arguments.cp1252 = true; }, {}},
     {"--word", false, [](Parsed& p, const std::string&) { p.wordReport = true; }, {}},
+    {"--pdf",
+     true,
+     [](Parsed& p, const std::string& value) {
+       if (value.empty()) throw UsageError("Nach --pdf fehlt der Name der PDF-Datei");
+       p.arguments.pdf = value;
+       p.pdfReport = true;
+     },
+     {}},
     {"--words",
      true,
      [](Parsed& p, const std::string& value) {
@@ -133,12 +142,21 @@ void Check(const Parsed& parsed) {
   if (parsed.wordReport && parsed.arguments.mode == Mode::Words) {
     throw UsageError("--word und --words schließen sich aus");
   }
+  if (parsed.pdfReport && parsed.arguments.mode == Mode::Words) {
+    throw UsageError("--pdf und --words schließen sich aus");
+  }
   if (parsed.arguments.mode == Mode::Words) {
     if (files > 0) throw UsageError("--words nimmt keine Datei");
     if (parsed.arguments.cp1252) throw UsageError("--cp1252 gilt nur für den Bericht einer Datei");
     return;
   }
   if (parsed.wordsOnlyGiven) throw UsageError("--style und --lower gelten nur mit --words");
+  if (parsed.pdfReport && parsed.wordReport) {
+    throw UsageError("--pdf und --word schließen sich aus");
+  }
+  if (parsed.pdfReport && parsed.arguments.cp1252) {
+    throw UsageError("--cp1252 gilt nicht für ein PDF");
+  }
   if (files == 0) throw UsageError("Keine Datei angegeben");
   if (files > 1) throw UsageError("Nur eine Datei angeben");
 }
@@ -168,6 +186,7 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
   }
   Check(parsed);
   if (parsed.wordReport) parsed.arguments.mode = Mode::Word;
+  if (parsed.pdfReport) parsed.arguments.mode = Mode::Pdf;
   if (!parsed.files.empty()) parsed.arguments.file = parsed.files.front();
   return parsed.arguments;
 }
@@ -176,6 +195,7 @@ std::string HelpText() {
   return "Aufruf:\n"
          "  pavenzo-report [--cp1252] DATEI.pvz\n"
          "  pavenzo-report --word [--cp1252] DATEI.pvz\n"
+         "  pavenzo-report --pdf AUSGABE.pdf DATEI.pvz\n"
          "  pavenzo-report --words BETRAG [--style 0|1|2|3] [--lower]\n"
          "\n"
          "Lädt eine Pavenzo-Datei (\"-\" liest die Standardeingabe), rechnet und gibt die\n"
@@ -186,6 +206,8 @@ std::string HelpText() {
          "  --word      die Liste über Word aufbauen; geht das nicht, kommt sie in die\n"
          "              Zwischenablage (unter Windows) oder auf die Standardausgabe\n"
          "              (Status 4)\n"
+         "  --pdf       die Liste als PDF-Dokument (A4) in die Datei AUSGABE.pdf\n"
+         "              schreiben; \"-\" schreibt es auf die Standardausgabe\n"
          "  --words     den Betrag in Worten ausgeben (Stil 3 mit großem Anfang, wenn\n"
          "              nichts anderes angegeben ist)\n"
          "  --style     0: nur die ganze Zahl, 1: mit \"Komma\", 2: Euro und Cent als Zahl,\n"

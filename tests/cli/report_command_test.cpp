@@ -2,7 +2,7 @@
 
 #include "cli/command_line.h"
 #include "cli/stdout_clipboard.h"
-
+#include "command_run.h"
 #include "support/recording_automation.h"
 #include "support/temp_dir.h"
 #include "support/test_streams.h"
@@ -14,31 +14,14 @@
 #include <vector>
 
 #ifdef _WIN32
+#include <cstdio>
+
 #include <fcntl.h>
 #include <io.h>
-
-#include <cstdio>
 #endif
 
 namespace pavenzo::cli {
 namespace {
-
-std::string Fixture(const std::string& name) {
-  return std::string(FIXTURE_DIR) + "/" + name;
-}
-
-// Text output ends its lines as the system does.
-std::string Native(const std::string& text) {
-  std::string native;
-  for (const char ch : text) native += ch == '\n' ? std::string(NativeLineEnd) : std::string(1, ch);
-  return native;
-}
-
-struct CommandRun {
-  int status;
-  std::string out;
-  std::string err;
-};
 
 class ReportCommandTest : public testing::TempDirTest {
  protected:
