@@ -1,6 +1,6 @@
 #include "cli/arguments.h"
 
-#include "core/escape_controls.h"
+#include "platform/escape_controls.h"
 
 #include <optional>
 #include <set>

@@ -44,10 +44,16 @@ long long BytesLeft(int descriptor) {
 }
 #else
 int OpenForReading(const std::string& utf8Path) {
+  // Opening a named pipe waits for a writer, for ever if none comes; opened without waiting, a
+  // pipe without a writer reads as empty. Reading itself waits as usual.
   int descriptor;
   do {
-    descriptor = open(utf8Path.c_str(), O_RDONLY | O_CLOEXEC);
+    descriptor = open(utf8Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   } while (descriptor < 0 && errno == EINTR);
+  if (descriptor >= 0) {
+    const int flags = fcntl(descriptor, F_GETFL);
+    if (flags != -1) fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
+  }
   return descriptor;
 }
 

@@ -1,6 +1,6 @@
 #include "print/pdf_file.h"
 
-#include "core/escape_controls.h"
+#include "platform/escape_controls.h"
 #include "platform/file_replace.h"
 #include "platform/platform_error.h"
 #include "print/document_painter.h"

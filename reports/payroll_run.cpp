@@ -1,9 +1,9 @@
 #include "reports/payroll_run.h"
 
-#include <cmath>
-
 #include "core/amount.h"
 #include "reports/persons_list.h"
+
+#include <cmath>
 
 namespace pavenzo {
 namespace {

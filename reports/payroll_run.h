@@ -1,15 +1,15 @@
 #pragma once
 
+#include "core/bank_order.h"
+#include "core/exact_breakdown.h"
+#include "core/payroll.h"
+#include "core/sheet.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <istream>
 #include <vector>
-
-#include "core/bank_order.h"
-#include "core/exact_breakdown.h"
-#include "core/payroll.h"
-#include "core/sheet.h"
 
 namespace pavenzo {
 

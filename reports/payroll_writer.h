@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/bank_order.h"
+#include "core/payroll.h"
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "core/bank_order.h"
-#include "core/payroll.h"
 
 namespace pavenzo {
 

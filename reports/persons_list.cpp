@@ -1,11 +1,11 @@
 #include "reports/persons_list.h"
 
+#include "core/amount.h"
+#include "platform/cp1252.h"
+#include "platform/escape_controls.h"
+
 #include <cmath>
 #include <string_view>
-
-#include "core/amount.h"
-#include "core/escape_controls.h"
-#include "platform/cp1252.h"
 
 namespace pavenzo {
 namespace {

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/payroll.h"
+
 #include <cstdint>
 #include <istream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "core/payroll.h"
 
 namespace pavenzo {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "core/payroll.h"
 #include "core/result.h"
 #include "core/sheet.h"
+
+#include <string>
+#include <vector>
 
 namespace pavenzo {
 

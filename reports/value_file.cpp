@@ -1,7 +1,7 @@
 #include "reports/value_file.h"
 
-#include "core/escape_controls.h"
 #include "platform/cp1252.h"
+#include "platform/escape_controls.h"
 #include "platform/file_replace.h"
 #include "platform/platform_error.h"
 #include "platform/system_input.h"
@@ -47,10 +47,8 @@ class LineSplitter {
     }
     // The next CR and LF, each looked up again only once it has been passed, so a chunk is
     // searched once whatever its line ends are.
-    std::size_t cr = 0;
-    std::size_t lf = 0;
-    bool crKnown = false;
-    bool lfKnown = false;
+    std::size_t cr = Find(bytes, 0, size, '\r');
+    std::size_t lf = Find(bytes, 0, size, '\n');
     std::size_t pos = 0;
     while (pos < size && lineCount_ < MaxKeptLines) {
       if (afterCr_) {
@@ -60,9 +58,8 @@ class LineSplitter {
           continue;
         }
       }
-      if (!crKnown || cr < pos) cr = Find(bytes, pos, size, '\r');
-      if (!lfKnown || lf < pos) lf = Find(bytes, pos, size, '\n');
-      crKnown = lfKnown = true;
+      if (cr < pos) cr = Find(bytes, pos, size, '\r');
+      if (lf < pos) lf = Find(bytes, pos, size, '\n');
       const std::size_t lineEnd = std::min(cr, lf);
       Append(bytes + pos, lineEnd - pos);
       if (lineEnd == size) return;

@@ -20,7 +20,7 @@ struct CursorArt {
   int hotY;
 };
 
-constexpr std::array<CursorArt, 7> kCursors{{
+constexpr std::array<CursorArt, 7> Cursors{{
     {100, "pfeil", 0, 0},
     {101, "hand", 12, 1},
     {102, "no", 16, 11},
@@ -30,8 +30,8 @@ constexpr std::array<CursorArt, 7> kCursors{{
     {106, "pflg", 0, 0},
 }};
 
-constexpr QSize kButtonSize(22, 22);
-constexpr QSize kCursorSize(32, 32);
+constexpr QSize ButtonSize(22, 22);
+constexpr QSize CursorSize(32, 32);
 constexpr QSize kLogoSize(90, 29);
 constexpr QSize kHelpSize(335, 351);
 
@@ -83,14 +83,14 @@ QPixmap ButtonPicture(const QString& name) {
   if (!IsPictureName(name)) return {};
   const QString path = QStringLiteral(":/artwork/buttons/%1.svg").arg(name);
   if (!QFile::exists(path)) return {};
-  return Cached(path, kButtonSize);
+  return Cached(path, ButtonSize);
 }
 
 QCursor ProgramCursor(int number) {
-  for (const CursorArt& art : kCursors) {
+  for (const CursorArt& art : Cursors) {
     if (art.number != number) continue;
     const QString path = QStringLiteral(":/artwork/cursors/%1.svg").arg(QLatin1String(art.name));
-    const QPixmap pixmap = Cached(path, kCursorSize);
+    const QPixmap pixmap = Cached(path, CursorSize);
     if (pixmap.isNull()) break;
     return QCursor(pixmap, art.hotX, art.hotY);
   }

@@ -1,5 +1,15 @@
 #include "ui/Unit1.h"
 
+#include "resources/artwork.h"
+#include "ui/Unit2.h"
+#include "ui/field_menus.h"
+#include "ui/inactive_snapshot.h"
+#include "ui/picture.h"
+#include "ui/redit.h"
+#include "ui/wide_caret.h"
+#include "ui/window_mover.h"
+#include "ui/work_area.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -9,17 +19,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTreeWidget>
-
-#include "reports/clipboard_report.h"
-#include "reports/value_file.h"
-#include "resources/artwork.h"
-#include "ui/Unit2.h"
-#include "ui/picture.h"
-#include "ui/redit.h"
-#include "ui/wide_caret.h"
-#include "ui/window_mover.h"
-#include "ui/work_area.h"
 
 namespace pavenzo {
 
@@ -104,9 +105,10 @@ TForm1::TForm1(Form1Services services, QWidget* parent)
       services_(services),
       word_({services.automation, services.clipboard, services.beeper, SetBusyCursor}),
       caretStyle_(new WideCaretStyle),
-      mover_(new WindowMover(this)) {
+      mover_(new WindowMover(this)),
+      keys_([this](int key, bool down) { return RunKeyCommand(key, down); },
+            [this] { ShowCaretOfFocusedField(); }) {
   setWindowTitle(QGuiApplication::applicationDisplayName());
-  ConnectApplicationState();
   setCursor(artwork::ProgramCursor(100));
   SetColors(this, BackColor, TextColor);
   setFont(CourierNew());
@@ -118,7 +120,7 @@ TForm1::TForm1(Form1Services services, QWidget* parent)
   CreateHeaderLabels();
   CreateSumAndMakerLabels();
   CreateLogo();
-  CreateMenus();
+  CreateFieldMenusAndInput();
   setFixedWidth(2 * lv->x() + lv->width() + AmountEdit[0]->width() + CountEdit[0]->width() + 6);
   FitHeight();
   CenterHorizontally();
@@ -135,17 +137,6 @@ TForm1::TForm1(Form1Services services, QWidget* parent)
 TForm1::~TForm1() {
   sheet_.SetObserver(nullptr);
   backup_.SetObserver(nullptr);
-}
-
-void TForm1::ConnectApplicationState() {
-  connect(qApp, &QGuiApplication::applicationStateChanged, this,
-          [this](Qt::ApplicationState state) {
-            if (state == Qt::ApplicationActive) {
-              AppActivate();
-            } else if (appActive_) {
-              AppDeactivate();
-            }
-          });
 }
 
 void TForm1::CreateResultList() {
@@ -172,7 +163,6 @@ void TForm1::CreateResultList() {
   SetColors(lv->viewport(), ListColor, TextColor);
   lv->setFont(CourierNew());
   lv->viewport()->setCursor(artwork::ProgramCursor(100));
-  lv->installEventFilter(this);
 }
 
 void TForm1::CreateFields() {
@@ -194,7 +184,6 @@ void TForm1::CreateFields() {
       edit->setFont(font());
       connect(edit, &QLineEdit::textChanged, this,
               [this, edit](const QString& text) { EditChange(edit, text); });
-      edit->installEventFilter(this);
       if (previous) setTabOrder(previous, edit);
       previous = edit;
     }
@@ -269,22 +258,39 @@ void TForm1::CreateLogo() {
   connect(Image1, &Picture::Pressed, this, &TForm1::Image1MouseDown);
 }
 
-void TForm1::CreateMenus() {
-  pop = new QMenu(this);
-  kop = pop->addAction(QStringLiteral("&Kopieren"), this, &TForm1::kopClick);
-  einf = pop->addAction(QStringLiteral("&Einfügen"), this, &TForm1::einfClick);
-  lschen1 = pop->addAction(QStringLiteral("&Löschen"), this, &TForm1::lschen1Click);
-  connect(pop, &QMenu::aboutToShow, this, &TForm1::popPopup);
-
-  pop2 = new QMenu(this);
-  kop2 = pop2->addAction(QStringLiteral("&Kopieren"), this, &TForm1::kopClick);
-  einf2 = pop2->addAction(QStringLiteral("&Einfügen"), this, &TForm1::einf2Click);
-  Lschen2 = pop2->addAction(QStringLiteral("&Löschen"), this, &TForm1::lschen1Click);
-  connect(pop2, &QMenu::aboutToShow, this, &TForm1::pop2Popup);
-  // While a menu is open its keys are its own; what was held before is released elsewhere.
-  for (QMenu* menu : {pop, pop2}) {
-    connect(menu, &QMenu::aboutToShow, this, [this] { keysPressedHere_.clear(); });
+void TForm1::CreateFieldMenusAndInput() {
+  menus_ = new FieldMenus(this, sheet_, services_.clipboard, services_.errors);
+  input_ = new FieldInput(
+      this, {sheet_, AmountEdit, CountEdit, lv, services_.clipboard, services_.errors, *menus_,
+             keys_, [this] { ShowCaretOfFocusedField(); }});
+  for (int row = 0; row < PayoutSheet::RowCount; ++row) {
+    input_->Watch(AmountEdit[row]);
+    input_->Watch(CountEdit[row]);
   }
+  input_->Watch(lv);
+  // Keys held while a menu opens or another program comes up are released where the window does
+  // not see it.
+  for (QMenu* menu : {menus_->pop, menus_->pop2}) {
+    connect(menu, &QMenu::aboutToShow, this, [this] { keys_.ForgetPresses(); });
+  }
+  connect(qApp, &QGuiApplication::applicationStateChanged, this,
+          [this](Qt::ApplicationState state) {
+            if (state != Qt::ApplicationActive) keys_.ForgetPresses();
+          });
+}
+
+// Created last, so that it lies over the pictures and labels.
+void TForm1::CreateSnapshot() {
+  std::vector<QWidget*> live = {lv};
+  live.insert(live.end(), AmountEdit.begin(), AmountEdit.end());
+  live.insert(live.end(), CountEdit.begin(), CountEdit.end());
+  snapshot_ = new InactiveSnapshot(
+      {this, BackColor, Image1, lv->viewport(), std::move(live), [this] { StartWindowDrag(); }});
+  Snapshot = snapshot_->Snapshot();
+}
+
+bool TForm1::AppActive() const {
+  return !snapshot_ || snapshot_->AppActive();
 }
 
 void TForm1::CenterHorizontally() {
@@ -338,7 +344,7 @@ void TForm1::paintEvent(QPaintEvent*) {
   frame(lv);
   frame(Label2);
   for (const QRect& rim : outline_) painter.fillRect(rim, OutlineColor);
-  if (appActive_) ShowCaretOfFocusedField();
+  if (AppActive()) ShowCaretOfFocusedField();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -351,7 +357,12 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::FieldChanged(FieldRef field) {
   TREdit* edit = Edit(field);
   const QString text = QString::fromStdString(sheet_.Text(field));
-  if (edit->text() != text) edit->setText(text);
+  if (edit->text() != text) {
+    // The sheet holds the text already; it must not come back as an edit of the field.
+    const QSignalBlocker noEcho(edit);
+    edit->setText(text);
+    edit->Caret().Show();
+  }
   edit->SetBackground(sheet_.IsMarked(field) ? ErrorColor : EditColor);
   ShowButtonLooks();
 }
@@ -403,75 +414,25 @@ void TForm1::ShowButtonLooks() {
 }
 
 void TForm1::CarryOut(const Outcome& outcome) {
-  if (outcome.focus) FocusWithCaretAtEnd(Edit(*outcome.focus));
+  if (outcome.focus) Edit(*outcome.focus)->FocusWithCaretAtEnd();
   if (outcome.beep) services_.beeper.Beep();
 }
 
-void TForm1::FocusWithCaretAtEnd(TREdit* edit) {
-  edit->setFocus(Qt::OtherFocusReason);
-  edit->PlaceCaret(edit->text().size());
+void TForm1::ShowCaretOfFocusedField() {
+  auto* edit = qobject_cast<TREdit*>(focusWidget());
+  if (edit && AppActive()) ShowWideCaret(edit, caretStyle_);
 }
 
-void TForm1::FocusWithCaretAtStart(TREdit* edit) {
-  edit->setFocus(Qt::OtherFocusReason);
-  edit->PlaceCaret(0);
+void TForm1::EditChange(TREdit* edit, const QString& text) {
+  sheet_.SetText(edit->Field(), text.toStdString());
 }
 
-// --- the commands
-
-void TForm1::Calculate() {
-  Guarded([this] { CarryOut(sheet_.Calculate()); });
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  if (!keys_.FormKeyDown(event)) QWidget::keyPressEvent(event);
 }
 
-void TForm1::LoadValues() {
-  const std::optional<std::string> path = services_.dialogs.AskOpenPath(this);
-  if (!path) return;
-  if (Guarded([&] { ::pavenzo::LoadValues(sheet_, *path); })) services_.dialogs.Succeeded(*path);
-}
-
-void TForm1::SaveValues() {
-  const std::optional<std::string> path = services_.dialogs.AskSavePath(this);
-  if (!path) return;
-  if (Guarded([&] { ::pavenzo::SaveValues(sheet_, *path); })) services_.dialogs.Succeeded(*path);
-}
-
-void TForm1::CopyListToClipboard() {
-  if (!Applies(ButtonId::zwo)) return;
-  Guarded([this] { ::pavenzo::CopyListToClipboard(sheet_, services_.clipboard); });
-}
-
-void TForm1::PrintViaWord() {
-  if (!Applies(ButtonId::dro)) return;
-  Guarded([this] { word_.PrintViaWord(sheet_); });
-}
-
-void TForm1::NewSheet() {
-  if (!Applies(ButtonId::neuo)) return;
-  Guarded([this] { CarryOut(backup_.NewSheet(sheet_)); });
-}
-
-void TForm1::RestoreSheet() {
-  Guarded([this] { backup_.RestoreSheet(sheet_); });
-}
-
-void TForm1::ToggleHelp() {
-  if (!Form2) return;
-  if (Form2->isVisible()) {
-    Form2->close();
-    return;
-  }
-  Form2->move(x() + 50, y() + 85);
-  Form2->show();
-  Form2->raise();
-  Form2->activateWindow();
-}
-
-void TForm1::MinimizeApplication() {
-  showMinimized();
-}
-
-void TForm1::CloseMainWindow() {
-  close();
+void TForm1::keyReleaseEvent(QKeyEvent* event) {
+  keys_.FormKeyUp(event);
 }
 
 }  // namespace pavenzo

@@ -1,13 +1,13 @@
 #include "ui/Unit2.h"
 
+#include "resources/artwork.h"
+#include "ui/picture.h"
+#include "ui/window_mover.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-
-#include "resources/artwork.h"
-#include "ui/picture.h"
-#include "ui/window_mover.h"
 
 namespace pavenzo {
 

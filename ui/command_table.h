@@ -34,14 +34,14 @@ struct CommandInfo {
   const char* name;
   const char* pressedName;
   const char* hint;
-  // Pictures of the enabled and disabled looks; null for buttons that keep their own picture.
-  const char* enabledLook;
-  const char* disabledLook;
+  // Pictures of the enabled and disabled looks; none for buttons that keep their own picture.
+  const char* enabledLook = nullptr;
+  const char* disabledLook = nullptr;
   // The Qt key; Enter and Escape act when pressed, the other keys when released.
   int key;
-  bool onKeyDown;
-  Condition applies;
-  Pause pause;
+  bool onKeyDown = false;
+  Condition applies = Condition::Always;
+  Pause pause = {};
   void (TForm1::*action)();
 };
 

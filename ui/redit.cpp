@@ -14,10 +14,6 @@ TREdit::TREdit(QWidget* parent, FieldRef field)
   // The window's own menus replace the edit's; dropped text would bypass the key filter.
   setContextMenuPolicy(Qt::NoContextMenu);
   setAcceptDrops(false);
-  // Every edit and move of the caret lights it again, as Qt does with its own.
-  connect(this, &QLineEdit::cursorPositionChanged, caret_, &WideCaret::Show);
-  connect(this, &QLineEdit::selectionChanged, caret_, &WideCaret::Show);
-  connect(this, &QLineEdit::textChanged, caret_, &WideCaret::Show);
 }
 
 void TREdit::SetBackground(const QColor& color) {
@@ -37,20 +33,24 @@ void TREdit::PlaceCaret(int position) {
   setCursorPosition(position);
 }
 
+void TREdit::FocusWithCaretAtEnd() {
+  setFocus(Qt::OtherFocusReason);
+  PlaceCaret(text().size());
+}
+
+void TREdit::FocusWithCaretAtStart() {
+  setFocus(Qt::OtherFocusReason);
+  PlaceCaret(0);
+}
+
 void TREdit::paintEvent(QPaintEvent* event) {
   QLineEdit::paintEvent(event);
   QPainter painter(this);
   caret_->Paint(painter);
 }
 
-void TREdit::focusOutEvent(QFocusEvent* event) {
-  QLineEdit::focusOutEvent(event);
-  caret_->Hide();
-}
-
 void TREdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  caret_->Show();
   switch (event->reason()) {
     case Qt::MouseFocusReason:
       // Qt gives the focus before the press arrives; only a left click keeps the caret free.
@@ -63,6 +63,12 @@ void TREdit::focusInEvent(QFocusEvent* event) {
     default:
       selectAll();
   }
+}
+
+void ShowWideCaret(TREdit* field, QStyle* caretStyle) {
+  if (!field) return;
+  if (field->style() != caretStyle) field->setStyle(caretStyle);
+  field->Caret().Show();
 }
 
 }  // namespace pavenzo

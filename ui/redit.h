@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QLineEdit>
-
 #include "core/sheet.h"
 #include "ui/wide_caret.h"
+
+#include <QLineEdit>
 
 namespace pavenzo {
 
@@ -23,20 +23,24 @@ class TREdit : public QLineEdit {
 
   // Caret at `position`, nothing selected.
   void PlaceCaret(int position);
+  // The focus, with nothing selected and the caret after the last character or before the first.
+  void FocusWithCaretAtEnd();
+  void FocusWithCaretAtStart();
   // Where the selection starts, or the caret stands when nothing is selected.
   int SelectionStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
 
-  WideCaret& Caret() { return *caret_; }
-  const WideCaret& Caret() const { return *caret_; }
+  WideCaret& Caret() const { return *caret_; }
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
   FieldRef field_;
   WideCaret* caret_;
 };
+
+// Gives the field the style without Qt's narrow caret, and shows the wide one.
+void ShowWideCaret(TREdit* field, QStyle* caretStyle);
 
 }  // namespace pavenzo

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QObject>
-
 #include "platform/error_handler.h"
 #include "ui/print_dialogs.h"
+
+#include <QObject>
 
 class QAction;
 class QMenu;

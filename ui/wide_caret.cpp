@@ -6,8 +6,6 @@
 #include <QStyleHints>
 #include <QTimerEvent>
 
-#include "ui/redit.h"
-
 namespace pavenzo {
 
 int WideCaretStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
@@ -16,7 +14,19 @@ int WideCaretStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
   return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
-WideCaret::WideCaret(QLineEdit* field) : QObject(field), field_(field) {}
+WideCaret::WideCaret(QLineEdit* field) : QObject(field), field_(field) {
+  field->installEventFilter(this);
+  // Every edit and move of the caret lights it again, as Qt does with its own.
+  connect(field, &QLineEdit::cursorPositionChanged, this, &WideCaret::Show);
+  connect(field, &QLineEdit::selectionChanged, this, &WideCaret::Show);
+  connect(field, &QLineEdit::textChanged, this, &WideCaret::Show);
+}
+
+bool WideCaret::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == field_ && event->type() == QEvent::FocusIn) Show();
+  if (watched == field_ && event->type() == QEvent::FocusOut) Hide();
+  return false;
+}
 
 void WideCaret::Show() {
   if (!field_->hasFocus()) return Hide();
@@ -52,12 +62,6 @@ void WideCaret::timerEvent(QTimerEvent* event) {
   if (event->timerId() != blink_.timerId()) return QObject::timerEvent(event);
   lit_ = !lit_;
   field_->update(Rect());
-}
-
-void ShowWideCaret(TREdit* field, QStyle* caretStyle) {
-  if (!field) return;
-  if (field->style() != caretStyle) field->setStyle(caretStyle);
-  field->Caret().Show();
 }
 
 }  // namespace pavenzo

@@ -10,8 +10,6 @@ class QPainter;
 
 namespace pavenzo {
 
-class TREdit;
-
 // The fields' caret is 2 pixels wide and as high as the field, so it stays visible in the narrow
 // monospace text. Qt draws its own caret only as high as the font's line; the fields' style gives
 // that one no width, and each field draws this one over its text instead.
@@ -36,6 +34,7 @@ class WideCaret : public QObject {
   void Paint(QPainter& painter) const;
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
 
  private:
@@ -43,8 +42,5 @@ class WideCaret : public QObject {
   QBasicTimer blink_;
   bool lit_ = false;
 };
-
-// Gives the field the style without Qt's narrow caret, and shows the wide one.
-void ShowWideCaret(TREdit* field, QStyle* caretStyle);
 
 }  // namespace pavenzo

@@ -18,7 +18,7 @@ class QtServicesTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void reportReplacesTheClipboardAsUnicodeText() {
+  void ReportReplacesTheClipboardAsUnicodeText() {
     QApplication::clipboard()->setText("alter Inhalt");
     QtClipboard clipboard;
     clipboard.SetReport(
@@ -30,7 +30,7 @@ class QtServicesTest : public QObject {
              std::optional<std::string>("Stückelungsliste\r\nSumme:   5,00  €\r\n"));
   }
 
-  void plainTextGoesBothWays() {
+  void PlainTextGoesBothWays() {
     QtClipboard clipboard;
     clipboard.SetText("1.234,50");
     QCOMPARE(QApplication::clipboard()->text(), QString("1.234,50"));
@@ -38,12 +38,12 @@ class QtServicesTest : public QObject {
     QCOMPARE(clipboard.Text(), std::optional<std::string>("Grüße"));
   }
 
-  void aClipboardWithoutTextGivesNothing() {
+  void AClipboardWithoutTextGivesNothing() {
     QApplication::clipboard()->clear();
     QCOMPARE(QtClipboard().Text(), std::optional<std::string>());
   }
 
-  void errorHandlerShowsTheGermanMessageAndReturns() {
+  void ErrorHandlerShowsTheGermanMessageAndReturns() {
     QString shownText;
     QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
     const testing::NextModal box([&](QWidget* modal) {
@@ -59,7 +59,7 @@ class QtServicesTest : public QObject {
     QCOMPARE(shownIcon, QMessageBox::Critical);
   }
 
-  void beepNeedsNoWindow() {
+  void BeepNeedsNoWindow() {
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
     QtBeeper().Beep();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());

@@ -9,6 +9,7 @@
 
 #ifndef _WIN32
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -50,6 +51,14 @@ TEST_F(SystemInputTest, AReadErrorMakesTheStreamBad) {
   char byte;
   folder.read(&byte, 1);
   EXPECT_TRUE(folder.bad());
+}
+
+TEST_F(SystemInputTest, ANamedPipeWithoutWriterReadsAsEmptyInsteadOfWaiting) {
+  ASSERT_EQ(mkfifo(PathOf("rohr").c_str(), 0600), 0);
+  SystemInput pipe(PathOf("rohr"));
+  ASSERT_TRUE(pipe.is_open());
+  EXPECT_EQ(ReadWhole(pipe), "");
+  EXPECT_FALSE(pipe.bad());
 }
 
 TEST_F(SystemInputTest, StandardInputReportsItsReadErrorsToo) {

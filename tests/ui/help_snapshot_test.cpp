@@ -1,12 +1,12 @@
-// The help window and the greyed snapshot of the inactive window.
-#include <qpa/qwindowsysteminterface.h>
+// The help window and the grayed snapshot of the inactive window.
+#include "form_fixture.h"
+#include "ui/make_gray.h"
+
 #include <QLabel>
 #include <QPainter>
 #include <QTreeWidget>
 #include <QWindow>
-
-#include "form_fixture.h"
-#include "ui/make_gray.h"
+#include <qpa/qwindowsysteminterface.h>
 
 using namespace pavenzo;
 using namespace pavenzo::testing;
@@ -36,9 +36,9 @@ class HelpSnapshotTest : public QObject {
   void HelpOpensBesideTheMainWindowAndToggles();
   void HelpClosesByEscapeF1AndItsCaption();
   void DraggingTheHelpPictureMovesTheHelpWindow();
-  void MakeGrayGivesTheNearestGrey_data();
-  void MakeGrayGivesTheNearestGrey();
-  void InactiveWindowShowsAGreyedSnapshotUnderTheFields();
+  void MakeGrayGivesTheNearestGray_data();
+  void MakeGrayGivesTheNearestGray();
+  void InactiveWindowShowsAGrayedSnapshotUnderTheFields();
   void ActivationClearsTheSnapshotAndALogoClickMovesTheWindow();
   void ClickThatActivatesTheWindowPressesNoButton();
 
@@ -97,9 +97,9 @@ void HelpSnapshotTest::DraggingTheHelpPictureMovesTheHelpWindow() {
   QApplication::sendEvent(help, &release);
 }
 
-void HelpSnapshotTest::MakeGrayGivesTheNearestGrey_data() {
+void HelpSnapshotTest::MakeGrayGivesTheNearestGray_data() {
   QTest::addColumn<QColor>("colour");
-  QTest::addColumn<int>("grey");
+  QTest::addColumn<int>("gray");
   QTest::newRow("background") << QColor(232, 227, 206) << 222;
   QTest::newRow("red") << QColor(255, 0, 0) << 85;
   QTest::newRow("white") << QColor(255, 255, 255) << 255;
@@ -107,17 +107,17 @@ void HelpSnapshotTest::MakeGrayGivesTheNearestGrey_data() {
   QTest::newRow("rounds to nearest") << QColor(1, 1, 0) << 1;
 }
 
-void HelpSnapshotTest::MakeGrayGivesTheNearestGrey() {
+void HelpSnapshotTest::MakeGrayGivesTheNearestGray() {
   QFETCH(QColor, colour);
-  QFETCH(int, grey);
+  QFETCH(int, gray);
   QImage image(2, 2, QImage::Format_ARGB32);
   image.fill(colour);
-  const QImage gray = MakeGray(image);
-  QCOMPARE(gray.size(), QSize(2, 2));
-  QCOMPARE(gray.pixelColor(1, 1), QColor(grey, grey, grey));
+  const QImage grayed = MakeGray(image);
+  QCOMPARE(grayed.size(), QSize(2, 2));
+  QCOMPARE(grayed.pixelColor(1, 1), QColor(gray, gray, gray));
 }
 
-void HelpSnapshotTest::InactiveWindowShowsAGreyedSnapshotUnderTheFields() {
+void HelpSnapshotTest::InactiveWindowShowsAGrayedSnapshotUnderTheFields() {
   TForm1& w = *f->form;
   f->FillExample();
   w.Calculate();
@@ -140,7 +140,7 @@ void HelpSnapshotTest::InactiveWindowShowsAGreyedSnapshotUnderTheFields() {
   QVERIFY(IsGray(shown.pixel(123, 19)));
   QCOMPARE(shown.pixelColor(250, 62), QColor(245, 255, 245));
   QCOMPARE(shown.pixelColor(240, 300), QColor(233, 236, 248));
-  QVERIFY(IsGray(shown.pixel(100, 325)));  // the sum is a label, greyed with the rest
+  QVERIFY(IsGray(shown.pixel(100, 325)));  // the sum is a label, grayed with the rest
   QCOMPARE(w.lv->viewport()->cursor().pixmap().cacheKey(),
            artwork::ProgramCursor(106).pixmap().cacheKey());
   QVERIFY(w.childAt(250, 62) == f->amount(0));
@@ -211,10 +211,25 @@ void HelpSnapshotTest::ClickThatActivatesTheWindowPressesNoButton() {
   QTest::mouseClick(window, Qt::LeftButton, {}, onGrow);
   QCOMPARE(f->sheet().RowLevel(), 0);
 
-  // Once active, the next click on the button works as always.
+  // The window system may report the activation before it delivers the click.
+  QCursor::setPos(w.mapToGlobal(onGrow));
   SetApplicationState(Qt::ApplicationActive);
+  QTest::mousePress(window, Qt::LeftButton, {}, onGrow);
+  QVERIFY(!f->PressedShown(ButtonId::r));
+  QVERIFY(QWidget::mouseGrabber() == &w);
+  QTest::mouseRelease(window, Qt::LeftButton, {}, onGrow);
+  QVERIFY(!QWidget::mouseGrabber());
+  QCOMPARE(f->sheet().RowLevel(), 0);
+
+  // Once the program is active, the next click on the button works as always, and so does one
+  // that comes well after an activation by keyboard.
   QTest::mouseClick(window, Qt::LeftButton, {}, onGrow);
   QCOMPARE(f->sheet().RowLevel(), 1);
+  SetApplicationState(Qt::ApplicationInactive);
+  SetApplicationState(Qt::ApplicationActive);
+  QTest::qWait(300);
+  QTest::mouseClick(window, Qt::LeftButton, {}, onGrow);
+  QCOMPARE(f->sheet().RowLevel(), 2);
 }
 
 QTEST_MAIN(HelpSnapshotTest)

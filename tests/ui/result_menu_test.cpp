@@ -1,4 +1,5 @@
 #include "ui/result_menu.h"
+
 #include "form_fixture.h"
 #include "pdf_reader.h"
 #include "ui/print_dialogs.h"

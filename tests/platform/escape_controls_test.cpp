@@ -1,4 +1,4 @@
-#include "core/escape_controls.h"
+#include "platform/escape_controls.h"
 
 #include <gtest/gtest.h>
 
