@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "core/bank_order.h"
 #include "core/payroll.h"
 #include "core/result.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace pavenzo {
 
