@@ -1,7 +1,9 @@
 #include "cli/report_command.h"
 
 #include "cli/arguments.h"
+#include "cli/command_stop.h"
 #include "cli/fallback_clipboard.h"
+#include "cli/payroll_command.h"
 #include "cli/stdout_clipboard.h"
 #include "core/amount_in_words.h"
 #include "core/sheet.h"
@@ -23,12 +25,6 @@
 
 namespace pavenzo::cli {
 namespace {
-
-// A failure that ends the command with a German message on standard error.
-struct Stop {
-  int status;
-  std::string message;
-};
 
 // A command line has no bell worth ringing; the fallback is reported in words instead.
 class SilentBeeper : public Beeper {
@@ -141,6 +137,14 @@ int ReportAsPdf(const Arguments& arguments, Streams streams, const PdfSupport& p
   return Success;
 }
 
+int Payroll(const Arguments& arguments, Streams streams) {
+  if (!arguments.payroll.persons.empty()) return PayPersonsList(arguments.payroll, streams);
+  PayoutSheet sheet;
+  Load(sheet, arguments.file, streams.in);
+  Calculate(sheet);
+  return PaySheet(arguments.payroll, sheet, streams);
+}
+
 int Dispatch(const Arguments& arguments, Streams streams, automation::Automation& automation,
              const PdfSupport& pdf) {
   switch (arguments.mode) {
@@ -156,6 +160,8 @@ int Dispatch(const Arguments& arguments, Streams streams, automation::Automation
       return ReportViaWord(arguments, streams, automation);
     case Mode::Pdf:
       return ReportAsPdf(arguments, streams, pdf);
+    case Mode::Payroll:
+      return Payroll(arguments, streams);
     case Mode::Report:
       break;
   }
