@@ -1,4 +1,4 @@
-#include "print/persons_document.h"
+#include "print/payroll_document.h"
 
 #include "print/report_document.h"
 #include "reports/payroll_lines.h"
@@ -39,14 +39,18 @@ void AddBankOrder(std::vector<Block>& blocks, const std::vector<BankOrderLine>& 
 
 }  // namespace
 
-Document PersonsDocument(const PayrollPlan& plan) {
-  Document document{EnvelopesHeading(plan.totals.persons), {}};
-  document.blocks.emplace_back(Paragraph{document.title, true, false});
-  document.blocks.emplace_back(Paragraph{});
-  for (const Envelope& envelope : plan.envelopes) AddEnvelope(document.blocks, envelope);
-  document.blocks.emplace_back(Paragraph{});
-  AddReport(document.blocks, MakeReportContent(plan.totals));
-  AddBankOrder(document.blocks, plan.bankOrder);
+Document PayrollDocument(const PayrollPlan& plan) {
+  const ReportContent report = MakeReportContent(plan.totals);
+  Document document{report.heading, {}};
+  if (!plan.envelopes.empty()) {
+    document.title = EnvelopesHeading(plan.totals.persons);
+    document.blocks.emplace_back(Paragraph{document.title, true, false});
+    document.blocks.emplace_back(Paragraph{});
+    for (const Envelope& envelope : plan.envelopes) AddEnvelope(document.blocks, envelope);
+    document.blocks.emplace_back(Paragraph{});
+  }
+  AddReport(document.blocks, report);
+  if (!plan.bankOrder.empty()) AddBankOrder(document.blocks, plan.bankOrder);
   return document;
 }
 

@@ -1,7 +1,7 @@
 #include "core/exact_breakdown.h"
 #include "pdf_reader.h"
+#include "print/payroll_document.h"
 #include "print/pdf_file.h"
-#include "print/persons_document.h"
 #include "reports/payroll_run.h"
 
 #include <QTest>
@@ -31,12 +31,12 @@ QStringList Strings(std::initializer_list<const char*> utf8) {
 
 }  // namespace
 
-class PersonsPdfTest : public QObject {
+class PayrollPdfTest : public QObject {
   Q_OBJECT
 
  private slots:
   void EnvelopesTotalsAndTheBankOrderInOrder() {
-    const PdfReader pdf(print::PdfBytes(print::PersonsDocument(
+    const PdfReader pdf(print::PdfBytes(print::PayrollDocument(
         Plan("Name;Betrag;Anzahl\nAnna Müller;1.234,56;1\n\"Bert; B.\";0,60;2\n"))));
     QCOMPARE(pdf.Info("Pages"), QStringLiteral("2"));
     QCOMPARE(pdf.Info("Page size"), QStringLiteral("595 x 842 pts (A4)"));
@@ -83,11 +83,22 @@ class PersonsPdfTest : public QObject {
                            }));
   }
 
+  // A plan without envelopes and bank order is the report of its totals alone.
+  void WithoutEnvelopesOnlyTheTotals() {
+    PayrollPlan plan = Plan("Anna;0,56\n");
+    plan.envelopes.clear();
+    plan.bankOrder.clear();
+    const PdfReader pdf(print::PdfBytes(print::PayrollDocument(plan)));
+    QCOMPARE(pdf.Info("Title"), QString::fromUtf8("Stückelungsliste"));
+    QCOMPARE(pdf.Lines(), Strings({"Stückelungsliste", "1x 50 CENT", "1x 5 CENT", "1x 1 CENT",
+                                   "Summe: 0,56 €", "In Worten:", "Sechsundfünfzig Cent"}));
+  }
+
   // Many persons on one line: a line to sign for each, over as many pages as that takes, and
   // the bank's bundles and rolls.
   void EveryPersonSignsAndTheBankPacks() {
     const PdfReader pdf(
-        print::PdfBytes(print::PersonsDocument(Plan("Kasse;500;250\nAushilfe;2;5\nBote;1;25\n"))));
+        print::PdfBytes(print::PayrollDocument(Plan("Kasse;500;250\nAushilfe;2;5\nBote;1;25\n"))));
     const QString toSign = QStringLiteral("Betrag erhalten: Datum: Unterschrift:");
     QCOMPARE(pdf.Lines().count(toSign), 280);
     const int pages = pdf.Info("Pages").toInt();
@@ -112,5 +123,5 @@ class PersonsPdfTest : public QObject {
 
 }  // namespace pavenzo
 
-QTEST_MAIN(pavenzo::PersonsPdfTest)
-#include "persons_pdf_test.moc"
+QTEST_MAIN(pavenzo::PayrollPdfTest)
+#include "payroll_pdf_test.moc"
