@@ -32,7 +32,8 @@ std::string PiecesSummary(const PieceCounts& pieces) {
   std::string summary;
   for (const ResultLine& line : PiecesLines(pieces)) {
     if (!summary.empty()) summary += ", ";
-    summary += line.pieces + " " + line.value + " " + line.unit;
+    // No-break spaces: a line may end between the items, never inside one.
+    summary += line.pieces + "\u00A0" + line.value + "\u00A0" + line.unit;
   }
   return summary;
 }

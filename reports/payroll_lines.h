@@ -17,7 +17,8 @@ ResultLine PiecesLine(std::uint64_t pieces, int index);
 // A line for each denomination with pieces, largest first.
 std::vector<ResultLine> PiecesLines(const PieceCounts& pieces);
 
-// The pieces in one line, for an envelope: "2x 500 EURO, 1x 50 CENT".
+// The pieces in one line, for an envelope: "2x 500 EURO, 1x 50 CENT", each item held together
+// by no-break spaces.
 std::string PiecesSummary(const PieceCounts& pieces);
 
 // "Umschläge: 3 Personen".
