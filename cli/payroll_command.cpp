@@ -22,24 +22,6 @@ EnvelopeSink SinkOf(const PayrollChoice& choice, PayrollWriter& writer) {
   return [&writer](const Envelope& envelope) { writer.AddEnvelope(envelope); };
 }
 
-std::string UnpayableMessage(const UnpayableLines& unpayable) {
-  std::string message;
-  for (const Payee& payee : unpayable.first) {
-    if (!message.empty()) message += NativeLineEnd;
-    message += "Zeile " + std::to_string(payee.line);
-    if (!payee.name.empty()) message += " (" + EscapeControls(payee.name) + ")";
-    message += ": " + FormatMoneyCents(payee.amountCents) +
-               " € lässt sich mit den gewählten Stückelungen nicht genau zahlen";
-  }
-  const std::uint64_t more = unpayable.count - unpayable.first.size();
-  if (more > 0) {
-    message += NativeLineEnd;
-    message += "… und " + std::to_string(more) +
-               (more == 1 ? " weitere Zeile ebenso" : " weitere Zeilen ebenso");
-  }
-  return message;
-}
-
 std::string WithNativeLineEnds(const std::string& text) {
   if (std::string_view(NativeLineEnd) == "\n") return text;
   std::string native;
@@ -56,7 +38,7 @@ std::string WithNativeLineEnds(const std::string& text) {
 
 // A payout with a line the denominations cannot pay, or with nothing to pay, has no output.
 void CheckPaid(const PayrollTotals& totals, const UnpayableLines& unpayable) {
-  if (unpayable.count > 0) throw Stop{Unpayable, UnpayableMessage(unpayable)};
+  if (unpayable.count > 0) throw Stop{Unpayable, UnpayableMessage(unpayable, NativeLineEnd)};
   if (totals.totalCents == 0) throw Stop{NoResult, "Kein Ergebnis: Die Summe ist 0"};
 }
 

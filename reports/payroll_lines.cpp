@@ -2,6 +2,7 @@
 
 #include "core/denominations.h"
 #include "core/german_number.h"
+#include "reports/clipboard_report.h"
 
 namespace pavenzo {
 namespace {
@@ -66,6 +67,15 @@ std::string BankOrderPacking(const BankOrderLine& line) {
   if (line.loose != 0) {
     if (!text.empty()) text += ", ";
     text += std::to_string(line.loose) + " einzeln";
+  }
+  return text;
+}
+
+std::string BankOrderText(const std::vector<BankOrderLine>& order) {
+  std::string text = BankOrderHeading() + "\n\n";
+  for (const BankOrderLine& line : order) {
+    text += ReportLineText(PiecesLine(line.units * line.unitSize + line.loose, line.index)) + "\t" +
+            BankOrderPacking(line) + "\n";
   }
   return text;
 }

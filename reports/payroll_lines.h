@@ -29,5 +29,8 @@ std::string EnvelopeHeading(const Payee& payee);
 std::string BankOrderHeading();
 // How the bank packs a denomination's pieces: "3 Bündel à 100, 12 einzeln", "2 Rollen à 25".
 std::string BankOrderPacking(const BankOrderLine& line);
+// The bank order for reading, LF after every line: its heading, an empty line, then for each
+// denomination the pieces as the report writes them, a tab and the packing.
+std::string BankOrderText(const std::vector<BankOrderLine>& order);
 
 }  // namespace pavenzo

@@ -26,13 +26,7 @@ std::string PayrollTextWriter::Finish(const PayrollTotals& totals,
   for (const ResultLine& line : content.lines) text += ReportLineText(line) + "\n";
   text += "\n" + content.total + "\n\n" + content.wordsLabel + "\n" + content.words + "\n";
   if (envelopes_) text += "\n" + EnvelopesHeading(totals.persons) + "\n" + envelopeLines_;
-  if (bankOrder) {
-    text += "\n" + BankOrderHeading() + "\n\n";
-    for (const BankOrderLine& line : *bankOrder) {
-      text += ReportLineText(PiecesLine(line.units * line.unitSize + line.loose, line.index)) +
-              "\t" + BankOrderPacking(line) + "\n";
-    }
-  }
+  if (bankOrder) text += "\n" + BankOrderText(*bankOrder);
   return text;
 }
 
