@@ -45,6 +45,7 @@ const QStringList ResultColumnNames = {QString(), QStringLiteral("Stück"), QStr
 // The controls that get an interface of our own carry their kind, so that the factory knows
 // them however late a screen reader first asks.
 constexpr auto KindProperty = "pavenzoAccessibleKind";
+constexpr auto UnavailableProperty = "pavenzoUnavailable";
 enum class Kind { None, PictureButton, Picture, Sum };
 
 Kind KindOf(const QObject* object) {
@@ -80,6 +81,11 @@ class PictureButtonInterface : public OwnInterface {
  public:
   explicit PictureButtonInterface(QWidget* widget) : OwnInterface(widget, QAccessible::Button) {}
 
+  QAccessible::State state() const override {
+    QAccessible::State state = OwnInterface::state();
+    if (widget()->property(UnavailableProperty).toBool()) state.disabled = true;
+    return state;
+  }
   QStringList actionNames() const override { return {pressAction()}; }
   void doAction(const QString& actionName) override {
     if (actionName == pressAction()) Click(widget());
@@ -126,6 +132,16 @@ void Expose(QWidget* widget, Kind kind) {
 }
 
 }  // namespace
+
+void ShowAvailability(QWidget* button, bool available) {
+  button->setProperty(UnavailableProperty, !available);
+  // Before the button is exposed, telling would make the wrong interface.
+  if (KindOf(button) != Kind::PictureButton) return;
+  QAccessible::State changed;
+  changed.disabled = true;
+  QAccessibleStateChangeEvent event(button, changed);
+  QAccessible::updateAccessibility(&event);
+}
 
 void NameForScreenReaders(TForm1& form) {
   for (int row = 0; row < PayoutSheet::RowCount; ++row) {

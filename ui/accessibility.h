@@ -1,5 +1,7 @@
 #pragma once
 
+class QWidget;
+
 namespace pavenzo {
 
 class TForm1;
@@ -11,5 +13,8 @@ class TForm2;
 // Nothing of it shows on the screen.
 void NameForScreenReaders(TForm1& form);
 void NameForScreenReaders(TForm2& help);
+
+// Tells the screen reader whether a picture button's command applies, as its look shows it.
+void ShowAvailability(QWidget* button, bool available);
 
 }  // namespace pavenzo

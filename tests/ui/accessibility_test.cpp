@@ -1,4 +1,7 @@
 // What a screen reader finds in both windows, asked the way it asks: through QAccessible.
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QFile>
 #include <QTreeWidget>
@@ -26,6 +29,11 @@ void Press(CommandButton& button) {
   QAccessibleActionInterface* actions = Interface(button.Face())->actionInterface();
   QVERIFY(actions);
   actions->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// As the platform does it when a screen reader connects.
+void ScreenReaderListening(bool listening) {
+  QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(listening);
 }
 
 // Every line of text the help picture draws, in the order of the picture's source.
@@ -56,6 +64,7 @@ class AccessibilityTest : public QObject {
   void ButtonsAreButtonsNamedByTheirHints_data();
   void ButtonsAreButtonsNamedByTheirHints();
   void PressActionRunsTheCommandAsAClickWould();
+  void ButtonsTellWhetherTheirCommandApplies();
   void SumIsNamedAndHoldsTheTotal();
   void ResultListNamesItsColumnsWithoutShowingAHeader();
   void HelpPictureCarriesTheHelpText();
@@ -144,6 +153,25 @@ void AccessibilityTest::PressActionRunsTheCommandAsAClickWould() {
   QVERIFY(!f->form->isVisible());
 }
 
+void AccessibilityTest::ButtonsTellWhetherTheirCommandApplies() {
+  const auto unavailable = [this](ButtonId id) {
+    return bool(Interface(f->button(id).Face())->state().disabled);
+  };
+  for (ButtonId id : {ButtonId::zwo, ButtonId::dro, ButtonId::wo, ButtonId::neuo, ButtonId::l}) {
+    QVERIFY(unavailable(id));
+  }
+  for (ButtonId id : {ButtonId::lado, ButtonId::recho, ButtonId::fo, ButtonId::r, ButtonId::zuo}) {
+    QVERIFY(!unavailable(id));
+  }
+  f->FillExample();
+  Press(f->button(ButtonId::recho));
+  for (ButtonId id : {ButtonId::zwo, ButtonId::dro, ButtonId::neuo}) QVERIFY(!unavailable(id));
+  Press(f->button(ButtonId::r));
+  Press(f->button(ButtonId::r));
+  QVERIFY(unavailable(ButtonId::r));
+  QVERIFY(unavailable(ButtonId::zwo));
+}
+
 void AccessibilityTest::SumIsNamedAndHoldsTheTotal() {
   QAccessibleInterface* sum = Interface(f->form->Label2);
   QCOMPARE(sum->role(), QAccessible::StaticText);
@@ -207,15 +235,25 @@ void AccessibilityTest::HelpPictureCarriesTheHelpText() {
 
 void AccessibilityTest::AScreenReaderListeningWhileTheWindowIsBuiltFindsTheSame() {
   f.reset();
-  QAccessible::setActive(true);
+  ScreenReaderListening(true);
+  QVERIFY(QAccessible::isActive());
   f = std::make_unique<FormFixture>();
   QCOMPARE(Interface(f->button(ButtonId::recho).Face())->role(), QAccessible::Button);
   QCOMPARE(Name(f->form->Label2), QString("Summe"));
   QCOMPARE(Interface(f->form2->Image1)->role(), QAccessible::Graphic);
+  static std::vector<std::pair<QObject*, QAccessible::Event>> told;
+  told.clear();
+  QAccessible::installUpdateHandler(
+      [](QAccessibleEvent* event) { told.emplace_back(event->object(), event->type()); });
   f->FillExample();
   Press(f->button(ButtonId::recho));
+  QAccessible::installUpdateHandler(nullptr);
+  ScreenReaderListening(false);
   QCOMPARE(Interface(f->form->Label2)->text(QAccessible::Value), QString("70.715,23"));
-  QAccessible::setActive(false);
+  // The clipboard button became available, and the reader heard of it.
+  const std::pair<QObject*, QAccessible::Event> zwoChanged = {f->button(ButtonId::zwo).Face(),
+                                                              QAccessible::StateChanged};
+  QVERIFY(std::find(told.begin(), told.end(), zwoChanged) != told.end());
 }
 
 QTEST_MAIN(AccessibilityTest)
