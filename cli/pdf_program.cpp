@@ -1,11 +1,11 @@
 #include "cli/pdf_program.h"
 
 #ifdef __linux__
-#include <unistd.h>
-
 #include <cerrno>
 #include <climits>
 #include <string>
+
+#include <unistd.h>
 #endif
 
 #ifndef PAVENZO_PDF_PROGRAM_FOLDER

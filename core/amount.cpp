@@ -1,9 +1,9 @@
 #include "core/amount.h"
 
+#include "core/german_number.h"
+
 #include <cmath>
 #include <string>
-
-#include "core/german_number.h"
 
 namespace pavenzo {
 namespace {

@@ -1,11 +1,11 @@
 #include "core/sheet.h"
 
+#include "core/amount.h"
+#include "core/german_number.h"
+
 #include <cmath>
 #include <string>
 #include <utility>
-
-#include "core/amount.h"
-#include "core/german_number.h"
 
 namespace pavenzo {
 namespace {

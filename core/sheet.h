@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/result.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "core/result.h"
 
 namespace pavenzo {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/sheet.h"
+
 #include <string>
 #include <vector>
-
-#include "core/sheet.h"
 
 namespace pavenzo {
 

@@ -20,7 +20,9 @@ bool Takes(Column column, char key) {
 std::size_t PrefixBytes(std::string_view text, std::size_t characters) {
   std::size_t end = 0;
   while (end < text.size()) {
-    const bool starts = (static_cast<unsigned char>(text[end]) & 0xC0) != 0x80;
+    // A continuation byte belongs to the character before it; a stray one at the start counts
+    // as a character of its own.
+    const bool starts = end == 0 || (static_cast<unsigned char>(text[end]) & 0xC0) != 0x80;
     if (starts && characters-- == 0) break;
     ++end;
   }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/sheet.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "core/sheet.h"
 
 // What typing and pasting may put into an entry field. The window asks, these rules decide.
 namespace pavenzo {

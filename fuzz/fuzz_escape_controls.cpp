@@ -1,6 +1,5 @@
-#include "platform/escape_controls.h"
-
 #include "fuzz_check.h"
+#include "platform/escape_controls.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -58,14 +58,18 @@ std::vector<QString> WrappedLines(const QString& text, const QFont& font, QPaint
 }
 
 // Walks down the pages. Without a painter it only measures, which is how the pages are counted
-// before the foot lines can say "von N".
+// before the foot lines can say "von N". Pages outside the range are laid out but not painted.
 class PageWriter {
  public:
-  PageWriter(QPagedPaintDevice& device, QPainter* painter, int pageCount)
-      : device_(device), painter_(painter), pageCount_(pageCount) {}
+  PageWriter(QPagedPaintDevice& device, QPainter* painter, int pageCount, PageRange range)
+      : device_(device),
+        painter_(painter),
+        pageCount_(pageCount),
+        range_(range),
+        deviceHasPage_(range.Contains(1)) {}
 
   QPagedPaintDevice& Device() { return device_; }
-  QPainter* Painter() { return painter_; }
+  QPainter* Painter() { return range_.Contains(page_) ? painter_ : nullptr; }
   double Width() const { return device_.width(); }
   double Points(double points) const { return points * device_.logicalDpiY() / 72.0; }
   double Millimetres(double mm) const { return mm * device_.logicalDpiX() / 25.4; }
@@ -83,9 +87,11 @@ class PageWriter {
 
   void NewPage() {
     FinishPage();
-    if (painter_ != nullptr) device_.newPage();
     ++page_;
     y_ = 0;
+    if (painter_ == nullptr || !range_.Contains(page_)) return;
+    if (deviceHasPage_) device_.newPage();
+    deviceHasPage_ = true;
   }
 
   bool AtPageTop() const { return y_ == 0; }
@@ -103,18 +109,22 @@ class PageWriter {
   double BodyHeight() const { return device_.height() - FooterHeight(); }
 
   void FinishPage() {
-    if (painter_ == nullptr || pageCount_ <= 1) return;
+    QPainter* painter = Painter();
+    if (painter == nullptr || pageCount_ <= 1) return;
     const QFont font = TextFont(FooterPoints);
-    painter_->setFont(font);
+    painter->setFont(font);
     const QFontMetricsF metrics(font, &device_);
     const QString text = QStringLiteral("Seite %1 von %2").arg(page_).arg(pageCount_);
     const double x = (Width() - metrics.horizontalAdvance(text)) / 2;
-    painter_->drawText(QPointF(x, device_.height() - metrics.descent()), text);
+    painter->drawText(QPointF(x, device_.height() - metrics.descent()), text);
   }
 
   QPagedPaintDevice& device_;
   QPainter* painter_;
   int pageCount_;
+  PageRange range_;
+  // The device starts with one page; each further painted page asks for a new one.
+  bool deviceHasPage_;
   int page_ = 1;
   double y_ = 0;
 };
@@ -277,8 +287,9 @@ void PaintFormLine(PageWriter& pages, const FormLine& line) {
   }
 }
 
-int Lay(const Document& document, QPagedPaintDevice& device, QPainter* painter, int pageCount) {
-  PageWriter pages(device, painter, pageCount);
+int Lay(const Document& document, QPagedPaintDevice& device, QPainter* painter, int pageCount,
+        PageRange range) {
+  PageWriter pages(device, painter, pageCount, range);
   for (const Block& block : document.blocks) {
     if (const auto* paragraph = std::get_if<Paragraph>(&block)) {
       PaintParagraph(pages, *paragraph);
@@ -295,13 +306,17 @@ int Lay(const Document& document, QPagedPaintDevice& device, QPainter* painter, 
 
 }  // namespace
 
-int PaintDocument(const Document& document, QPagedPaintDevice& device) {
+int CountPages(const Document& document, QPagedPaintDevice& device) {
   // Counted once without foot lines; a second count knows the room they take.
-  int pages = Lay(document, device, nullptr, 1);
-  if (pages > 1) pages = Lay(document, device, nullptr, pages);
+  const int pages = Lay(document, device, nullptr, 1, {});
+  return pages > 1 ? Lay(document, device, nullptr, pages, {}) : pages;
+}
+
+int PaintDocument(const Document& document, QPagedPaintDevice& device, PageRange range) {
+  const int pages = CountPages(document, device);
   QPainter painter(&device);
   painter.setPen(Qt::black);
-  Lay(document, device, &painter, pages);
+  Lay(document, device, &painter, pages, range);
   painter.end();
   return pages;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "core/sheet.h"
 #include "platform/clipboard.h"
+
+#include <string>
+#include <vector>
 
 namespace pavenzo {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "core/result.h"
 #include "core/sheet.h"
+
+#include <string>
+#include <vector>
 
 namespace pavenzo {
 

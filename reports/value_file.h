@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/sheet.h"
+
 #include <cstddef>
 #include <istream>
 #include <string>
 #include <vector>
-
-#include "core/sheet.h"
 
 namespace pavenzo {
 

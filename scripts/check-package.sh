@@ -28,6 +28,7 @@ echo "-- $deb ($(stat -c %s "$deb") bytes)"
 {
   echo usr/bin/pavenzo
   echo usr/bin/pavenzo-report
+  echo usr/libexec/pavenzo/pavenzo-pdf
   echo usr/share/applications/de.pavenzo.Pavenzo.desktop
   echo usr/share/bash-completion/completions/pavenzo-report
   echo usr/share/doc/pavenzo/CHANGELOG.md.gz
@@ -66,6 +67,10 @@ grep -q "<release version=\"$version\"" "$share/metainfo/de.pavenzo.Pavenzo.meta
   fail "the metainfo's release is not $version"
 grep -q "^## \[$version\] - " CHANGELOG.md || fail "CHANGELOG.md has no section for $version"
 "$work/root/usr/bin/pavenzo" --help | grep -q "pavenzo \[DATEI.pvz\]" || fail "pavenzo --help"
+# The installed command finds its PDF writer beside it, without a display.
+env -u DISPLAY -u WAYLAND_DISPLAY "$work/root/usr/bin/pavenzo-report" --pdf "$work/list.pdf" \
+  tests/cli/fixtures/example.pvz || fail "the installed pavenzo-report --pdf"
+pdftotext "$work/list.pdf" - | grep -q "Stückelungsliste" || fail "the installed PDF has no heading"
 
 # The file type and its program, as a desktop without its own tools finds them (xdg-mime's
 # generic path) and as GNOME does (gio). Only the unpacked tree is looked at.
@@ -95,12 +100,13 @@ touch "$work/lohn.pvz" "$work/notiz.txt"
 complete_words() {
   bash -c 'source /usr/share/bash-completion/bash_completion
     source "$1"; shift
-    COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}
+    COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); COMP_LINE="$*"; COMP_LINE=${COMP_LINE// = /=}; COMP_POINT=${#COMP_LINE}
     _pavenzo_report; printf "%s\n" "${COMPREPLY[@]}" | sort | tr "\n" " "' \
     _ "$share/bash-completion/completions/pavenzo-report" "$@"
 }
 [ "$(complete_words pavenzo-report --st)" = "--style " ] || fail "completion of --st"
 [ "$(complete_words pavenzo-report --style "")" = "0 1 2 3 " ] || fail "completion of a style"
+[ "$(complete_words pavenzo-report --style = "")" = "0 1 2 3 " ] || fail "completion of --style="
 [ "$(cd "$work" && complete_words pavenzo-report "")" = "beispiel.pvz home lohn.pvz root " ] ||
   fail "completion of a file: $(cd "$work" && complete_words pavenzo-report "")"
 

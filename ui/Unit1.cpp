@@ -1,5 +1,16 @@
 #include "ui/Unit1.h"
 
+#include "resources/artwork.h"
+#include "ui/Unit2.h"
+#include "ui/accessibility.h"
+#include "ui/field_menus.h"
+#include "ui/inactive_snapshot.h"
+#include "ui/picture.h"
+#include "ui/redit.h"
+#include "ui/wide_caret.h"
+#include "ui/window_mover.h"
+#include "ui/work_area.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -11,17 +22,6 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTreeWidget>
-
-#include "resources/artwork.h"
-#include "ui/Unit2.h"
-#include "ui/accessibility.h"
-#include "ui/field_menus.h"
-#include "ui/inactive_snapshot.h"
-#include "ui/picture.h"
-#include "ui/redit.h"
-#include "ui/wide_caret.h"
-#include "ui/window_mover.h"
-#include "ui/work_area.h"
 
 namespace pavenzo {
 

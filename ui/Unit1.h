@@ -1,15 +1,5 @@
 #pragma once
 
-#include <array>
-#include <memory>
-#include <string>
-#include <utility>
-
-#include <QColor>
-#include <QRect>
-#include <QRegion>
-#include <QWidget>
-
 #include "core/sheet.h"
 #include "core/sheet_backup.h"
 #include "reports/word_report.h"
@@ -17,6 +7,16 @@
 #include "ui/field_input.h"
 #include "ui/form_services.h"
 #include "ui/key_commands.h"
+
+#include <QColor>
+#include <QRect>
+#include <QRegion>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
 
 class QLabel;
 class QMouseEvent;

@@ -1,14 +1,14 @@
 #include "ui/Unit2.h"
 
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QMouseEvent>
-
 #include "resources/artwork.h"
 #include "ui/accessibility.h"
 #include "ui/picture.h"
 #include "ui/window_mover.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
 
 namespace pavenzo {
 

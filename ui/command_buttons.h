@@ -1,10 +1,10 @@
 #pragma once
 
-#include <optional>
+#include "ui/command_table.h"
 
 #include <QString>
 
-#include "ui/command_table.h"
+#include <optional>
 
 class QWidget;
 

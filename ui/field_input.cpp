@@ -1,13 +1,13 @@
 #include "ui/field_input.h"
 
-#include <QInputMethodEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
-
 #include "core/typing.h"
 #include "ui/field_menus.h"
 #include "ui/key_commands.h"
 #include "ui/redit.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace pavenzo {
 

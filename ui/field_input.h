@@ -1,13 +1,13 @@
 #pragma once
 
-#include <array>
-#include <functional>
-
-#include <QObject>
-
 #include "core/sheet.h"
 #include "platform/clipboard.h"
 #include "platform/error_handler.h"
+
+#include <QObject>
+
+#include <array>
+#include <functional>
 
 class QKeyEvent;
 class QMouseEvent;

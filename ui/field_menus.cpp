@@ -1,12 +1,12 @@
 #include "ui/field_menus.h"
 
-#include <QAction>
-#include <QMenu>
-#include <QWidget>
-
 #include "core/typing.h"
 #include "platform/platform_error.h"
 #include "ui/redit.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QWidget>
 
 namespace pavenzo {
 

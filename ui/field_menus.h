@@ -1,15 +1,15 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
+#include "core/sheet.h"
+#include "platform/clipboard.h"
+#include "platform/error_handler.h"
 
 #include <QObject>
 #include <QPoint>
 
-#include "core/sheet.h"
-#include "platform/clipboard.h"
-#include "platform/error_handler.h"
+#include <optional>
+#include <string>
+#include <string_view>
 
 class QAction;
 class QMenu;

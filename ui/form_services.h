@@ -1,12 +1,12 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "platform/automation.h"
 #include "platform/beeper.h"
 #include "platform/clipboard.h"
 #include "platform/error_handler.h"
+
+#include <optional>
+#include <string>
 
 class QWidget;
 

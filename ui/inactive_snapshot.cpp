@@ -1,13 +1,13 @@
 #include "ui/inactive_snapshot.h"
 
+#include "resources/artwork.h"
+#include "ui/make_gray.h"
+#include "ui/picture.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QImage>
 #include <QMouseEvent>
-
-#include "resources/artwork.h"
-#include "ui/make_gray.h"
-#include "ui/picture.h"
 
 namespace pavenzo {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include <QColor>
 #include <QObject>
+
+#include <functional>
+#include <vector>
 
 class QWidget;
 

@@ -1,8 +1,8 @@
 #include "ui/key_commands.h"
 
-#include <utility>
-
 #include <QKeyEvent>
+
+#include <utility>
 
 namespace pavenzo {
 

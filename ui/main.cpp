@@ -1,3 +1,14 @@
+#include "platform/automation.h"
+#include "platform/qt_beeper.h"
+#include "platform/qt_clipboard.h"
+#include "platform/qt_error_handler.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/file_dialogs.h"
+#include "ui/first_frame.h"
+#include "ui/print_dialogs.h"
+#include "ui/result_menu.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
@@ -9,17 +20,6 @@
 #include <cstdio>
 #include <optional>
 #include <string_view>
-
-#include "platform/automation.h"
-#include "platform/qt_beeper.h"
-#include "platform/qt_clipboard.h"
-#include "platform/qt_error_handler.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/file_dialogs.h"
-#include "ui/first_frame.h"
-#include "ui/print_dialogs.h"
-#include "ui/result_menu.h"
 
 #ifndef PAVENZO_VERSION
 #define PAVENZO_VERSION "?"

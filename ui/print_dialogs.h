@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QString>
+
 #include <optional>
 #include <string>
-
-#include <QString>
 
 class QPrinter;
 class QWidget;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QLineEdit>
-
 #include "core/sheet.h"
 #include "ui/wide_caret.h"
+
+#include <QLineEdit>
 
 namespace pavenzo {
 

@@ -5,8 +5,10 @@
 #include "print/report_document.h"
 #include "ui/Unit1.h"
 
+#include <QKeySequence>
 #include <QMenu>
 #include <QPrinter>
+#include <QShortcut>
 #include <QTreeWidget>
 
 namespace pavenzo {
@@ -29,11 +31,29 @@ void ResultMenu::CreateActions() {
 void ResultMenu::AttachToResultList() {
   form_.lv->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(form_.lv, &QWidget::customContextMenuRequested, this, &ResultMenu::Popup);
+  // The list never keeps the focus, so the keyboard's menu keys open its menu from anywhere in
+  // the window, as no other key of the window uses them.
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+    auto* shortcut = new QShortcut(keys, &form_);
+    connect(shortcut, &QShortcut::activated, this, &ResultMenu::PopupFromKeyboard);
+  }
 }
 
 void ResultMenu::Popup(const QPoint& position) {
   // A list view reports the place in the coordinates of its viewport.
   menu_->popup(form_.lv->viewport()->mapToGlobal(position));
+}
+
+// From the keyboard the first item that can be chosen is marked, as menus do.
+void ResultMenu::PopupFromKeyboard() {
+  Popup(QPoint(0, 0));
+  for (QAction* action : menu_->actions()) {
+    if (action->isEnabled()) {
+      menu_->setActiveAction(action);
+      return;
+    }
+  }
 }
 
 // The list can only be printed while there is one.

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QObject>
-
 #include "platform/error_handler.h"
 #include "ui/print_dialogs.h"
+
+#include <QObject>
 
 class QAction;
 class QMenu;
@@ -37,6 +37,7 @@ class ResultMenu : public QObject {
   void CreateActions();
   void AttachToResultList();
   void Popup(const QPoint& position);
+  void PopupFromKeyboard();
   void ShowEnabledStates();
 
   TForm1& form_;

@@ -1,7 +1,6 @@
 #include "cli/pdf_output.h"
 #include "cli/report_command.h"
 #include "command_run.h"
-
 #include "support/recording_automation.h"
 #include "support/temp_dir.h"
 

@@ -3,7 +3,6 @@
 #include "cli/command_line.h"
 #include "cli/stdout_clipboard.h"
 #include "command_run.h"
-
 #include "support/recording_automation.h"
 #include "support/temp_dir.h"
 #include "support/test_streams.h"
@@ -15,10 +14,10 @@
 #include <vector>
 
 #ifdef _WIN32
+#include <cstdio>
+
 #include <fcntl.h>
 #include <io.h>
-
-#include <cstdio>
 #endif
 
 namespace pavenzo::cli {

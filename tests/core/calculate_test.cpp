@@ -1,5 +1,4 @@
 #include "core/sheet.h"
-
 #include "support/sheet_rows.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +63,7 @@ TEST_F(CalculateTest, SumsShowWhatTheRowsAddUpTo) {
       {{{"9.999.999,99", "999"}}, "9.989.999.990,01"},
   };
   for (const auto& [rows, sum] : cases) {
+    SCOPED_TRACE(::testing::PrintToString(rows));
     PayoutSheet fresh;
     FillRows(fresh, rows);
     ASSERT_TRUE(fresh.Calculate().ok);
@@ -124,6 +124,7 @@ TEST_F(CalculateTest, AFaultLeavesNoResultAndNoPartialSum) {
       {{"10", "2"}, {"20", "zwei"}},
   };
   for (const Rows& rows : sheets) {
+    SCOPED_TRACE(::testing::PrintToString(rows));
     PayoutSheet fresh;
     FillRows(fresh, {{"3", "3"}});
     ASSERT_TRUE(fresh.Calculate().ok);

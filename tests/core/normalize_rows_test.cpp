@@ -1,5 +1,4 @@
 #include "core/sheet.h"
-
 #include "support/sheet_rows.h"
 
 #include <gtest/gtest.h>

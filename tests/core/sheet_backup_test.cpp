@@ -37,8 +37,8 @@ TEST(SheetBackup, NewSheetKeepsAllRowsAndEmptiesTheSheet) {
   EXPECT_TRUE(backup.BackupValid());
   EXPECT_EQ(backup.BackupLevel(), 2);
   for (int row = 0; row < 30; ++row) {
-    EXPECT_EQ(backup.BackupAmounts()[row], before[row].first);
-    EXPECT_EQ(backup.BackupCounts()[row], before[row].second);
+    EXPECT_EQ(backup.BackupAmounts()[row], before[row].first) << "row " << row;
+    EXPECT_EQ(backup.BackupCounts()[row], before[row].second) << "row " << row;
   }
   EXPECT_EQ(AllRows(sheet), testing::Rows(30));
   EXPECT_EQ(sheet.RowLevel(), 2);

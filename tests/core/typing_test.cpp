@@ -82,6 +82,8 @@ TEST(Typing, ShiftInsertPastesTheFirstLineUpToTheLength) {
       {Column::Count, "12345", 1, "12"},
       {Column::Count, "äöüß", 0, "äöü"},  // whole characters, never half of one
       {Column::Count, "", 0, ""},
+      {Column::Count, "\x80\x80", 3, ""},  // broken UTF-8 is cut as well
+      {Column::Count, "\x80\x80", 2, "\x80\x80"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PastedText(c.column, c.clipboard, c.kept), c.pasted)

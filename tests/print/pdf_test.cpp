@@ -77,11 +77,10 @@ class PdfTest : public QObject {
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("count");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("Fünfzig Cent") << "500"
-                                  << "2"
-                                  << Strings({"Stückelungsliste", "2x 500 EURO",
-                                              "Summe: 1.000,00 €",
-                                              "In Worten:", "Eintausend Euro"});
+    QTest::newRow("ganze Euro") << "500"
+                                << "2"
+                                << Strings({"Stückelungsliste", "2x 500 EURO", "Summe: 1.000,00 €",
+                                            "In Worten:", "Eintausend Euro"});
     QTest::newRow("nur Cent") << "0,56"
                               << "1"
                               << Strings({"Stückelungsliste", "1x 50 CENT", "1x 5 CENT",
@@ -196,6 +195,30 @@ class PdfTest : public QObject {
       if (word.text.startsWith('x')) joined += word.text;
     }
     QCOMPARE(joined, QString::fromStdString(name));
+  }
+
+  // The pages chosen in the print dialog, and only those, come out of the printer.
+  void PrinterPrintsThePagesChosen() {
+    print::Table table;
+    table.alignments = {print::Align::Left};
+    for (int i = 1; i <= 120; ++i) table.rows.push_back({"Zeile " + std::to_string(i)});
+    const print::Document document{.title = "Lang", .blocks = {table}};
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("seite2.pdf")));
+    print::PreparePrinter(printer, document);
+    QCOMPARE(printer.fromPage(), 1);
+    QCOMPARE(printer.toPage(), 3);
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 2);
+    print::PrintDocument(document, printer);
+    const PdfReader printed(dir.filePath(QStringLiteral("seite2.pdf")));
+    QCOMPARE(printed.Info("Pages"), QStringLiteral("1"));
+    const QStringList lines = printed.Lines();
+    QCOMPARE(lines.last(), QStringLiteral("Seite 2 von 3"));
+    QVERIFY2(lines.first().startsWith(QStringLiteral("Zeile ")) && lines.first() != "Zeile 1",
+             qPrintable(lines.first()));
   }
 
   void SavePdfReplacesTheFileOrSaysItCannot() {

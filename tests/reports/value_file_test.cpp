@@ -1,7 +1,6 @@
 #include "reports/value_file.h"
 
 #include "platform/platform_error.h"
-
 #include "support/sheet_rows.h"
 #include "support/temp_dir.h"
 #include "support/test_streams.h"
@@ -14,9 +13,9 @@
 #include <vector>
 
 #ifndef _WIN32
-#include <sys/resource.h>
-
 #include <csignal>
+
+#include <sys/resource.h>
 #endif
 
 namespace pavenzo {
@@ -204,6 +203,7 @@ TEST_F(ValueFileTest, AFileShorterThanARowLoadsWithTheRestEmpty) {
   PayoutSheet sheet;
   FillRows(sheet, {{"7", "7"}, {"8", "8"}});
   for (const char* file : {"empty.pvz", "one_line.pvz"}) {
+    SCOPED_TRACE(file);
     LoadValues(sheet, Fixture(file));
     EXPECT_EQ(sheet.RowLevel(), 0);
     EXPECT_EQ(sheet.Count(0), "");

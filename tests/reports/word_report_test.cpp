@@ -1,7 +1,6 @@
 #include "reports/word_report.h"
 
 #include "reports/clipboard_report.h"
-
 #include "support/fake_services.h"
 #include "support/recording_automation.h"
 #include "support/sheet_rows.h"

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "platform/automation.h"
 #include "platform/beeper.h"
 #include "platform/clipboard.h"
 #include "platform/error_handler.h"
 #include "platform/platform_error.h"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace pavenzo::testing {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
-#include <utility>
-
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+
+#include <functional>
+#include <utility>
 
 namespace pavenzo::testing {
 

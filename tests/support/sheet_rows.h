@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/sheet.h"
+
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "core/sheet.h"
 
 namespace pavenzo::testing {
 

@@ -1,14 +1,20 @@
 // What a screen reader finds in both windows, asked the way it asks: through QAccessible.
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
+#include "form_fixture.h"
+#include "platform/cp1252.h"
+#include "support/compare_case.h"
+
 #include <QAccessible>
 #include <QFile>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
-#include "form_fixture.h"
-#include "platform/cp1252.h"
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+#include <private/qguiapplication_p.h>
 
 using namespace pavenzo;
 using namespace pavenzo::testing;
@@ -80,9 +86,10 @@ void AccessibilityTest::FieldsAreNamedByColumnAndRow() {
       {9, "Betrag Zeile 10", "Anzahl Zeile 10"},
       {29, "Betrag Zeile 30", "Anzahl Zeile 30"}};
   for (const auto& [row, amount, count] : rows) {
-    QCOMPARE(Name(f->amount(row)), amount);
-    QCOMPARE(Name(f->count(row)), count);
-    QCOMPARE(Interface(f->amount(row))->role(), QAccessible::EditableText);
+    const QString input = QStringLiteral("row %1").arg(row);
+    COMPARE_CASE(Name(f->amount(row)), amount, input);
+    COMPARE_CASE(Name(f->count(row)), count, input);
+    COMPARE_CASE(Interface(f->amount(row))->role(), QAccessible::EditableText, input);
   }
   f->Fill({{"12,50", "3"}});
   QCOMPARE(Interface(f->amount(0))->text(QAccessible::Value), QString("12,50"));
@@ -203,12 +210,13 @@ void AccessibilityTest::ResultListNamesItsColumnsWithoutShowingAHeader() {
   const std::vector<std::tuple<int, QString, QString>> cells = {
       {1, "1x", "Stück"}, {2, "50", "Wert"}, {3, "CENT", "Währung"}};
   for (const auto& [column, text, header] : cells) {
+    const QString input = QStringLiteral("column %1").arg(column);
     QAccessibleInterface* cell = table->cellAt(1, column);
     QVERIFY(cell);
-    QCOMPARE(cell->text(QAccessible::Name), text);
+    COMPARE_CASE(cell->text(QAccessible::Name), text, input);
     const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
-    QCOMPARE(headers.size(), 1);
-    QCOMPARE(headers.front()->text(QAccessible::Name), header);
+    COMPARE_CASE(headers.size(), 1, input);
+    COMPARE_CASE(headers.front()->text(QAccessible::Name), header, input);
   }
   QVERIFY(lv->isHeaderHidden());
   QCOMPARE(lv->columnWidth(0), 0);

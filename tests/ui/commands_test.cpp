@@ -1,6 +1,10 @@
 // The button strip, the command keys, growing and shrinking, value files and the Word command.
-#include <fstream>
-#include <sstream>
+#include "form_fixture.h"
+#include "platform/cp1252.h"
+#include "support/compare_case.h"
+#include "support/next_modal.h"
+#include "ui/field_menus.h"
+#include "ui/file_dialogs.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -10,11 +14,8 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
-#include "form_fixture.h"
-#include "platform/cp1252.h"
-#include "support/next_modal.h"
-#include "ui/field_menus.h"
-#include "ui/file_dialogs.h"
+#include <fstream>
+#include <sstream>
 
 using namespace pavenzo;
 using namespace pavenzo::testing;
@@ -53,9 +54,10 @@ void CommandsTest::StartLooks() {
       {ButtonId::zwo, false}, {ButtonId::dro, false}, {ButtonId::neuo, false},
       {ButtonId::wo, false},  {ButtonId::l, false},   {ButtonId::r, true}};
   for (auto [id, enabled] : looks) {
-    QCOMPARE(f->button(id).LooksEnabled(), enabled);
-    QCOMPARE(f->button(id).Face()->cursor().pixmap().cacheKey(),
-             artwork::ProgramCursor(enabled ? 101 : 102).pixmap().cacheKey());
+    const QString input = QStringLiteral("button %1").arg(f->button(id).Name());
+    COMPARE_CASE(f->button(id).LooksEnabled(), enabled, input);
+    COMPARE_CASE(f->button(id).Face()->cursor().pixmap().cacheKey(),
+                 artwork::ProgramCursor(enabled ? 101 : 102).pixmap().cacheKey(), input);
   }
   QCOMPARE(f->button(ButtonId::zwo).Face()->Pixmap().toImage(),
            artwork::ButtonPicture("zwg").toImage());

@@ -1,5 +1,6 @@
 // Typing, moving between fields, the error mark and the context menus.
 #include "form_fixture.h"
+#include "support/compare_case.h"
 #include "ui/field_menus.h"
 
 #include <QAction>
@@ -228,8 +229,9 @@ void FieldsTest::EnterCalculatesTheExampleSheet() {
   QCOMPARE(lv->topLevelItemCount(), expected.size());
   for (int i = 0; i < expected.size(); ++i) {
     const QTreeWidgetItem* item = lv->topLevelItem(i);
-    QCOMPARE(item->text(0), QString());
-    QCOMPARE(item->text(1) + " " + item->text(2) + " " + item->text(3), expected[i]);
+    const QString input = QStringLiteral("line %1").arg(i);
+    COMPARE_CASE(item->text(0), QString(), input);
+    COMPARE_CASE(item->text(1) + " " + item->text(2) + " " + item->text(3), expected[i], input);
   }
   QCOMPARE(f->form->Label2->text(), QString("70.715,23"));
   QCOMPARE(f->amount(0)->text(), QString("5.027,50"));

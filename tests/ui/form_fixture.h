@@ -1,14 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include <QApplication>
-#include <QLabel>
-#include <QTest>
-
 #include "resources/artwork.h"
 #include "support/fake_services.h"
 #include "support/sheet_rows.h"
@@ -17,6 +8,15 @@
 #include "ui/form_services.h"
 #include "ui/picture.h"
 #include "ui/redit.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace pavenzo::testing {
 

@@ -1,12 +1,12 @@
 // The help window and the grayed snapshot of the inactive window.
-#include <qpa/qwindowsysteminterface.h>
+#include "form_fixture.h"
+#include "ui/make_gray.h"
+
 #include <QLabel>
 #include <QPainter>
 #include <QTreeWidget>
 #include <QWindow>
-
-#include "form_fixture.h"
-#include "ui/make_gray.h"
+#include <qpa/qwindowsysteminterface.h>
 
 using namespace pavenzo;
 using namespace pavenzo::testing;

@@ -1,10 +1,11 @@
 // The main window's places, sizes, colours, heights and outline.
+#include "form_fixture.h"
+#include "support/compare_case.h"
+#include "ui/work_area.h"
+
 #include <QLabel>
 #include <QScreen>
 #include <QTreeWidget>
-
-#include "form_fixture.h"
-#include "ui/work_area.h"
 
 using namespace pavenzo;
 using namespace pavenzo::testing;
@@ -34,18 +35,20 @@ void LayoutTest::ControlsStandWhereTheWindowPutsThem() {
   QCOMPARE(w.width(), 396);
   QCOMPARE(w.lv->geometry(), QRect(20, 60, 223, 257));
   for (int row : {0, 1, 9, 29}) {
-    QCOMPARE(f.amount(row)->geometry(), QRect(246, 60 + 20 * row, 100, 17));
-    QCOMPARE(f.count(row)->geometry(), QRect(349, 60 + 20 * row, 27, 17));
-    QCOMPARE(f.amount(row)->isVisibleTo(&w), row < 10);
+    const QString input = QStringLiteral("row %1").arg(row);
+    COMPARE_CASE(f.amount(row)->geometry(), QRect(246, 60 + 20 * row, 100, 17), input);
+    COMPARE_CASE(f.count(row)->geometry(), QRect(349, 60 + 20 * row, 27, 17), input);
+    COMPARE_CASE(f.amount(row)->isVisibleTo(&w), row < 10, input);
   }
   const std::vector<std::pair<QString, QRect>> labels = {
       {"Stück", QRect(20, 40, 119, 17)},  {"Wert", QRect(142, 40, 47, 17)},
       {"Whrng.", QRect(192, 40, 51, 17)}, {"Euro", QRect(246, 40, 100, 17)},
       {"Anz.", QRect(349, 40, 27, 17)},   {"Summe:", QRect(20, 320, 45, 17)}};
   for (int i = 0; i < 6; ++i) {
-    QCOMPARE(w.HeaderLabel[i]->text(), labels[i].first);
-    QCOMPARE(w.HeaderLabel[i]->geometry(), labels[i].second);
-    QCOMPARE(w.HeaderLabel[i]->palette().color(QPalette::Window), QColor(192, 192, 192));
+    const QString input = QStringLiteral("header %1").arg(i);
+    COMPARE_CASE(w.HeaderLabel[i]->text(), labels[i].first, input);
+    COMPARE_CASE(w.HeaderLabel[i]->geometry(), labels[i].second, input);
+    COMPARE_CASE(w.HeaderLabel[i]->palette().color(QPalette::Window), QColor(192, 192, 192), input);
   }
   QCOMPARE(w.Label2->geometry(), QRect(68, 320, 175, 17));
   QCOMPARE(w.Label2->palette().color(QPalette::Window), QColor(252, 249, 186));
@@ -82,10 +85,11 @@ void LayoutTest::ButtonsFillTheStripFromTheRight() {
   QCOMPARE(hints.size(), ButtonCount);
   for (int i = 0; i < ButtonCount; ++i) {
     const CommandButton& b = f.button(static_cast<ButtonId>(i));
-    QCOMPARE(b.Face()->geometry(), QRect(112 + 22 * i, 8, 22, 22));
-    QCOMPARE(b.Pressed()->geometry(), b.Face()->geometry());
-    QVERIFY(!b.Pressed()->isVisible());
-    QCOMPARE(b.Face()->toolTip(), hints[i]);
+    const QString input = QStringLiteral("button %1").arg(b.Name());
+    COMPARE_CASE(b.Face()->geometry(), QRect(112 + 22 * i, 8, 22, 22), input);
+    COMPARE_CASE(b.Pressed()->geometry(), b.Face()->geometry(), input);
+    COMPARE_CASE(b.Pressed()->isVisible(), false, input);
+    COMPARE_CASE(b.Face()->toolTip(), hints[i], input);
   }
 }
 
@@ -109,7 +113,8 @@ void LayoutTest::HeightFollowsTheRowLevel() {
   QCOMPARE(f.form->height(), height);
   QCOMPARE(f.form->y(), top);
   for (int row = 0; row < PayoutSheet::RowCount; ++row) {
-    QCOMPARE(f.count(row)->isVisibleTo(f.form.get()), row < (level + 1) * 10);
+    COMPARE_CASE(f.count(row)->isVisibleTo(f.form.get()), row < (level + 1) * 10,
+                 QStringLiteral("row %1").arg(row));
   }
   QCOMPARE(f.form->WindowRegion().boundingRect(), QRect(0, 0, 396, height));
 }
@@ -248,8 +253,9 @@ void LayoutTest::ControlsCarryTheProgramCursors() {
                                                                {f.form2->Label1, 101},
                                                                {f.form2->Image1, 100}};
   for (auto [control, number] : cursors) {
-    QCOMPARE(control->cursor().pixmap().cacheKey(),
-             artwork::ProgramCursor(number).pixmap().cacheKey());
+    COMPARE_CASE(control->cursor().pixmap().cacheKey(),
+                 artwork::ProgramCursor(number).pixmap().cacheKey(),
+                 QStringLiteral("%1 with cursor %2").arg(control->objectName()).arg(number));
   }
 }
 

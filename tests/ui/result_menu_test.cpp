@@ -1,4 +1,5 @@
 #include "ui/result_menu.h"
+
 #include "form_fixture.h"
 #include "pdf_reader.h"
 #include "ui/print_dialogs.h"
@@ -85,14 +86,16 @@ class ResultMenuTest : public QObject {
     f.menu->Menu()->close();
   }
 
-  // The access letter chooses the item, as the menus of the fields do.
+  // The menu key opens the menu wherever the focus is, and the access letter chooses.
   void KeyboardChoosesSaveAsPdf() {
     MenuFixture f;
     QTemporaryDir dir;
     f.printDialogs.pdfPath = dir.filePath("liste.pdf").toStdString();
     f.Calculated();
-    f.RightClickList();
+    f.amount(0)->setFocus();
+    QTest::keyClick(f.amount(0), Qt::Key_Menu);
     QTRY_VERIFY(f.menu->Menu()->isVisible());
+    QCOMPARE(f.menu->Menu()->activeAction(), f.menu->PrintAction());
     QTest::keyClick(f.menu->Menu(), Qt::Key_P);
     QTRY_COMPARE(f.printDialogs.pdfAsked, 1);
     QCOMPARE(f.printDialogs.saved, std::vector<std::string>{*f.printDialogs.pdfPath});
@@ -101,6 +104,12 @@ class ResultMenuTest : public QObject {
     QCOMPARE(lines.last(),
              QString::fromUtf8("Siebzigtausendsiebenhundertfünfzehn Euro und Dreiundzwanzig Cent"));
     QVERIFY(f.errors.messages.empty());
+
+    QTest::keyClick(f.amount(0), Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(f.menu->Menu()->isVisible());
+    QTest::keyClick(f.menu->Menu(), Qt::Key_Escape);
+    QTRY_VERIFY(!f.menu->Menu()->isVisible());
+    QVERIFY(f.form->isVisible());
   }
 
   void PrintGoesThroughThePrintDialog() {

@@ -1,9 +1,9 @@
 // A value file named when the program starts: loaded as the load command loads it.
-#include <fstream>
+#include "form_fixture.h"
 
 #include <QTemporaryDir>
 
-#include "form_fixture.h"
+#include <fstream>
 
 using namespace pavenzo;
 using namespace pavenzo::testing;

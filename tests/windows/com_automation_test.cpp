@@ -4,10 +4,6 @@
 #include "tests/windows/com_test_support.h"
 #include "tests/windows/fake_word.h"
 
-#include <windows.h>
-
-#include <objbase.h>
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,6 +11,9 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <windows.h>
+#include <objbase.h>
 
 namespace pavenzo::automation {
 namespace {

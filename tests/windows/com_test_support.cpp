@@ -2,11 +2,11 @@
 
 #include "tests/windows/fake_word.h"
 
-#include <objbase.h>
-
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include <objbase.h>
 
 namespace pavenzo::comtest {
 namespace {

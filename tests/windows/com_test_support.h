@@ -2,10 +2,10 @@
 
 #include "tests/windows/fake_word.h"
 
-#include <windows.h>
-
 #include <string>
 #include <vector>
+
+#include <windows.h>
 
 // What the tests under Wine share: registering a class name in the registry, and running the
 // fake Word server as a process of its own.

@@ -1,11 +1,11 @@
 #include "tests/windows/fake_word.h"
 
-#include <oleauto.h>
-
 #include <cstdio>
 #include <cwchar>
 #include <string>
 #include <vector>
+
+#include <oleauto.h>
 
 namespace pavenzo::fakeword {
 namespace {

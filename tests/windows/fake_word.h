@@ -1,12 +1,11 @@
 #pragma once
 
-#include <windows.h>
-
-#include <objbase.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <windows.h>
+#include <objbase.h>
 
 // A small stand-in for Word's automation server: the objects that the Word report talks to,
 // each an IDispatch that answers by name the way Word does and records every call it gets.

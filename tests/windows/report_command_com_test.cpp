@@ -3,14 +3,14 @@
 #include "tests/windows/com_test_support.h"
 #include "tests/windows/example_calls.h"
 
-#include <windows.h>
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include <windows.h>
 
 namespace pavenzo {
 namespace {
