@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/denominations.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
-
-#include "core/denominations.h"
 
 namespace pavenzo {
 

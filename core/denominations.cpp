@@ -1,8 +1,8 @@
 #include "core/denominations.h"
 
-#include <cmath>
-
 #include "core/amount.h"
+
+#include <cmath>
 
 namespace pavenzo {
 

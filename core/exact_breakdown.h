@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/denominations.h"
+
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-#include "core/denominations.h"
 
 namespace pavenzo {
 

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "core/bank_order.h"
+#include "core/denominations.h"
+#include "core/exact_breakdown.h"
+
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "core/bank_order.h"
-#include "core/denominations.h"
-#include "core/exact_breakdown.h"
 
 namespace pavenzo {
 
