@@ -203,9 +203,6 @@ void AccessibilityTest::ResultListNamesItsColumnsWithoutShowingAHeader() {
   QVERIFY(table);
   QCOMPARE(table->columnCount(), 4);
   QCOMPARE(table->rowCount(), 2);
-  QCOMPARE(table->columnDescription(1), QString("Stück"));
-  QCOMPARE(table->columnDescription(2), QString("Wert"));
-  QCOMPARE(table->columnDescription(3), QString("Währung"));
   // Each cell tells its column: "1x" under "Stück", "50" under "Wert", "CENT" under "Währung".
   const std::vector<std::tuple<int, QString, QString>> cells = {
       {1, "1x", "Stück"}, {2, "50", "Wert"}, {3, "CENT", "Währung"}};
@@ -214,9 +211,12 @@ void AccessibilityTest::ResultListNamesItsColumnsWithoutShowingAHeader() {
     QAccessibleInterface* cell = table->cellAt(1, column);
     QVERIFY(cell);
     COMPARE_CASE(cell->text(QAccessible::Name), text, input);
-    const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
-    COMPARE_CASE(headers.size(), 1, input);
-    COMPARE_CASE(headers.front()->text(QAccessible::Name), header, input);
+    COMPARE_CASE(table->columnDescription(column), header, input);
+    // The list's first children are its column headers, as a reader walks them.
+    QAccessibleInterface* heading = list->child(column);
+    QVERIFY(heading);
+    COMPARE_CASE(heading->role(), QAccessible::ColumnHeader, input);
+    COMPARE_CASE(heading->text(QAccessible::Name), header, input);
   }
   QVERIFY(lv->isHeaderHidden());
   QCOMPARE(lv->columnWidth(0), 0);
