@@ -12,11 +12,14 @@
 #include "ui/persons_list_file.h"
 
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QPrinter>
 #include <QSettings>
 #include <QShortcut>
 #include <QTreeWidget>
+
+#include <utility>
 
 namespace pavenzo {
 
@@ -27,6 +30,30 @@ ResultMenu::ResultMenu(TForm1& form, Services services)
       choice_(LoadDenominationChoice(services.settings)) {
   CreateActions();
   AttachToResultList();
+  CreateHint();
+  ApplyChoice();
+}
+
+void ResultMenu::CreateHint() {
+  const QLabel* maker = form_.Label3;
+  hint_ = new QLabel(&form_);
+  hint_->setObjectName(QStringLiteral("denominationHint"));
+  hint_->setFont(maker->font());
+  hint_->setPalette(maker->palette());
+  hint_->setCursor(maker->cursor());
+  const int left = maker->geometry().right() + 12;
+  hint_->setGeometry(left, maker->y(), form_.width() - left - 12, maker->height());
+  hint_->hide();
+}
+
+// Every denomination chosen, the sheet keeps its own breakdown and the window is as it was.
+void ResultMenu::ApplyChoice() {
+  std::unique_ptr<ExactBreakdown> next;
+  if (!choice_.AllChosen()) next = std::make_unique<ExactBreakdown>(choice_.set);
+  form_.Sheet().UseBreakdown(next.get());
+  breakdown_ = std::move(next);
+  hint_->setText(QString::fromStdString(WithoutText(choice_.set)));
+  hint_->setVisible(!choice_.AllChosen());
 }
 
 void ResultMenu::CreateActions() {
@@ -105,9 +132,10 @@ void ResultMenu::SaveListAsPdf() {
 void ResultMenu::CopyBankOrder() {
   if (!form_.Sheet().HasResult()) return;
   RunGuarded(services_.errors, [this] {
-    const ExactBreakdown breakdown(choice_.set);
+    const ExactBreakdown all(DenominationSet::All());
     UnpayableLines unpayable;
-    const PayrollTotals totals = PaySheet(form_.Sheet(), breakdown, {}, unpayable);
+    const PayrollTotals totals =
+        PaySheet(form_.Sheet(), breakdown_ ? *breakdown_ : all, {}, unpayable);
     if (unpayable.count > 0) throw PlatformError(UnpayableMessage(unpayable, "\n"));
     services_.clipboard.SetText(BankOrderText(BankOrder(totals.pieces, choice_.packSizes)));
   });
@@ -130,6 +158,7 @@ void ResultMenu::ChooseDenominations() {
   if (!chosen || *chosen == choice_) return;
   choice_ = *chosen;
   SaveDenominationChoice(services_.settings, choice_);
+  ApplyChoice();
 }
 
 }  // namespace pavenzo
