@@ -270,6 +270,15 @@ void PayoutSheet::MoveRowUp(int to) {
   SetText(CountField(to), Count(to + 1));
 }
 
+PieceCounts PayoutSheet::Pieces() const {
+  PieceCounts pieces{};
+  for (std::size_t i = 0; i < euroTally_.size(); ++i) pieces[i] = euroTally_[i].Pieces;
+  for (std::size_t i = 0; i < centTally_.size(); ++i) {
+    pieces[euroTally_.size() + i] = centTally_[i].Pieces;
+  }
+  return pieces;
+}
+
 void PayoutSheet::UseBreakdown(const ExactBreakdown* breakdown) {
   breakdown_ = breakdown;
   ClearResult();

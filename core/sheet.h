@@ -106,6 +106,8 @@ class PayoutSheet {
   std::int64_t GrandTotalCents() const { return grandTotalCents_; }
   const std::array<rc, 9>& EuroTally() const { return euroTally_; }
   const std::array<rc, 6>& CentTally() const { return centTally_; }
+  // The tallies by denomination, largest first, as the payroll code counts pieces.
+  PieceCounts Pieces() const;
 
  private:
   struct Row {

@@ -1,13 +1,11 @@
 #include "ui/result_menu.h"
 
 #include "core/exact_breakdown.h"
-#include "platform/platform_error.h"
 #include "print/payroll_document.h"
 #include "print/pdf_file.h"
 #include "print/printer_output.h"
 #include "print/report_document.h"
 #include "reports/payroll_lines.h"
-#include "reports/payroll_run.h"
 #include "ui/Unit1.h"
 #include "ui/persons_list_file.h"
 
@@ -132,12 +130,9 @@ void ResultMenu::SaveListAsPdf() {
 void ResultMenu::CopyBankOrder() {
   if (!form_.Sheet().HasResult()) return;
   RunGuarded(services_.errors, [this] {
-    const ExactBreakdown all(DenominationSet::All());
-    UnpayableLines unpayable;
-    const PayrollTotals totals =
-        PaySheet(form_.Sheet(), breakdown_ ? *breakdown_ : all, {}, unpayable);
-    if (unpayable.count > 0) throw PlatformError(UnpayableMessage(unpayable, "\n"));
-    services_.clipboard.SetText(BankOrderText(BankOrder(totals.pieces, choice_.packSizes)));
+    // The list's pieces, as the chosen denominations pay them.
+    services_.clipboard.SetText(
+        BankOrderText(BankOrder(form_.Sheet().Pieces(), choice_.packSizes)));
   });
 }
 

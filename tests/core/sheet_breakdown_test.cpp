@@ -23,12 +23,15 @@ TEST(SheetBreakdown, ChosenDenominationsPayEveryRowExactly) {
   ASSERT_FALSE(sheet.ResultLines().empty());
   EXPECT_EQ(sheet.ResultLines().front(), (ResultLine{"326x", "200", "EURO"}));
   for (const ResultLine& line : sheet.ResultLines()) EXPECT_NE(line.value + line.unit, "500EURO");
+  EXPECT_EQ(sheet.Pieces()[0], 0u);
+  EXPECT_EQ(sheet.Pieces()[1], 326u);
 
   // Back to every denomination: the list of the greedy breakdown, as always.
   sheet.UseBreakdown(nullptr);
   EXPECT_FALSE(sheet.HasResult()) << "a new breakdown clears the result";
   ASSERT_TRUE(sheet.Calculate().ok);
   EXPECT_EQ(sheet.ResultLines().front(), (ResultLine{"116x", "500", "EURO"}));
+  EXPECT_EQ(sheet.Pieces(), (PieceCounts{116, 48, 7, 24, 46, 3, 25, 53, 10, 32, 34, 0, 28, 0, 3}));
 }
 
 TEST(SheetBreakdown, AnAmountTheChoiceCannotPayIsMarkedWithAMessage) {
