@@ -37,27 +37,12 @@ std::string UnpayableMessage(const UnpayableLines& unpayable) {
   return message;
 }
 
-std::string WithNativeLineEnds(const std::string& text) {
-  if (std::string_view(NativeLineEnd) == "\n") return text;
-  std::string native;
-  native.reserve(text.size() + text.size() / 16);
-  for (char ch : text) {
-    if (ch == '\n') {
-      native += NativeLineEnd;
-    } else {
-      native += ch;
-    }
-  }
-  return native;
-}
-
 int Write(const PayrollChoice& choice, const PayrollTotals& totals, const UnpayableLines& unpayable,
           const PayrollWriter& writer, std::ostream& out) {
   if (unpayable.count > 0) throw Stop{Unpayable, UnpayableMessage(unpayable)};
   if (totals.totalCents == 0) throw Stop{NoResult, "Kein Ergebnis: Die Summe ist 0"};
   const std::vector<BankOrderLine> order = BankOrder(totals.pieces, choice.packSizes);
-  const std::string output = writer.Finish(totals, choice.bankOrder ? &order : nullptr);
-  out << (choice.format == PayrollFormat::Text ? WithNativeLineEnds(output) : output);
+  writer.WriteTo(totals, choice.bankOrder ? &order : nullptr, out);
   return Success;
 }
 
@@ -65,7 +50,8 @@ int Write(const PayrollChoice& choice, const PayrollTotals& totals, const Unpaya
 
 int PayPersonsList(const PayrollChoice& choice, Streams streams) {
   const ExactBreakdown breakdown(choice.denominations);
-  const auto writer = MakePayrollWriter(choice.format, choice.denominations, choice.envelopes);
+  const auto writer =
+      MakePayrollWriter(choice.format, choice.denominations, choice.envelopes, NativeLineEnd);
   UnpayableLines unpayable;
   const bool standardInput = choice.persons == "-";
   const std::string source = standardInput ? std::string("Die Standardeingabe")
@@ -91,7 +77,8 @@ int PayPersonsList(const PayrollChoice& choice, Streams streams) {
 
 int PaySheet(const PayrollChoice& choice, const PayoutSheet& sheet, Streams streams) {
   const ExactBreakdown breakdown(choice.denominations);
-  const auto writer = MakePayrollWriter(choice.format, choice.denominations, choice.envelopes);
+  const auto writer =
+      MakePayrollWriter(choice.format, choice.denominations, choice.envelopes, NativeLineEnd);
   UnpayableLines unpayable;
   const PayrollTotals totals =
       pavenzo::PaySheet(sheet, breakdown, SinkOf(choice, *writer), unpayable);

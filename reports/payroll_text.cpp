@@ -44,6 +44,21 @@ std::string Packing(const BankOrderLine& line) {
   return text;
 }
 
+// The text's LF line ends as the caller asked for them.
+void WriteLines(std::string_view text, std::string_view lineEnd, std::ostream& out) {
+  if (lineEnd == "\n") {
+    out << text;
+    return;
+  }
+  std::size_t start = 0;
+  for (std::size_t end = text.find('\n'); end != std::string_view::npos;
+       end = text.find('\n', start)) {
+    out << text.substr(start, end - start) << lineEnd;
+    start = end + 1;
+  }
+  out << text.substr(start);
+}
+
 }  // namespace
 
 void PayrollTextWriter::AddEnvelope(const Envelope& envelope) {
@@ -56,8 +71,9 @@ void PayrollTextWriter::AddEnvelope(const Envelope& envelope) {
   AppendPieces(envelopeLines_, envelope.pieces);
 }
 
-std::string PayrollTextWriter::Finish(const PayrollTotals& totals,
-                                      const std::vector<BankOrderLine>* bankOrder) const {
+void PayrollTextWriter::WriteTo(const PayrollTotals& totals,
+                                const std::vector<BankOrderLine>* bankOrder,
+                                std::ostream& out) const {
   const std::string sum = FormatMoneyCents(totals.totalCents);
   std::string text = "Stückelungsliste\n\n";
   AppendPieces(text, totals.pieces);
@@ -65,7 +81,9 @@ std::string PayrollTextWriter::Finish(const PayrollTotals& totals,
   if (envelopes_) {
     text += "\nUmschläge: " + std::to_string(totals.persons) +
             (totals.persons == 1 ? " Person\n" : " Personen\n");
-    text += envelopeLines_;
+    WriteLines(text, lineEnd_, out);
+    WriteLines(envelopeLines_, lineEnd_, out);
+    text.clear();
   }
   if (bankOrder) {
     text += "\nBankbestellung\n\n";
@@ -74,7 +92,7 @@ std::string PayrollTextWriter::Finish(const PayrollTotals& totals,
               Packing(line) + "\n";
     }
   }
-  return text;
+  WriteLines(text, lineEnd_, out);
 }
 
 }  // namespace pavenzo

@@ -3,6 +3,7 @@
 #include "core/amount.h"
 #include "platform/cp1252.h"
 #include "platform/escape_controls.h"
+#include "platform/utf8.h"
 
 #include <cmath>
 #include <string_view>
@@ -44,35 +45,13 @@ std::string_view Trim(std::string_view text) {
 }
 
 bool IsUtf8(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    if (lead < 0x80) {
-      ++i;
-      continue;
-    }
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      if (lead == 0xE0) low = 0xA0;
-      if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      if (lead == 0xF0) low = 0x90;
-      if (lead == 0xF4) high = 0x8F;
-    } else {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    if (static_cast<unsigned char>(text[pos]) < 0x80) {
+      ++pos;
+    } else if (NextCodePoint(text, pos) == InvalidCodePoint) {
       return false;
     }
-    if (i + length > text.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto byte = static_cast<unsigned char>(text[i + k]);
-      if (byte < (k == 1 ? low : 0x80) || byte > (k == 1 ? high : 0xBF)) return false;
-    }
-    i += length;
   }
   return true;
 }
@@ -214,7 +193,12 @@ bool PersonsListReader::ReadRecord() {
       if (ch == '"') {
         state = State::QuoteInQuoted;
       } else {
-        record_.push_back(ch);
+        // The run up to the next quote at once.
+        const std::size_t from = pos_ - 1;
+        std::size_t to = pos_;
+        while (to < end_ && buffer_[to] != '"') ++to;
+        record_.append(buffer_.data() + from, to - from);
+        pos_ = to;
       }
     } else if (ch == '"' && state == State::FieldStart) {
       state = State::Quoted;
@@ -231,7 +215,14 @@ bool PersonsListReader::ReadRecord() {
       if (pos_ < end_ && buffer_[pos_] == '\n') ++pos_;
       break;
     } else {
-      record_.push_back(ch);
+      // The run up to the end of the field at once; a quote inside it is a character.
+      const std::size_t from = pos_ - 1;
+      std::size_t to = pos_;
+      while (to < end_ && buffer_[to] != separator_ && buffer_[to] != '\n' && buffer_[to] != '\r') {
+        ++to;
+      }
+      record_.append(buffer_.data() + from, to - from);
+      pos_ = to;
       state = State::Unquoted;
     }
     if (record_.size() + fieldEnds_.size() > MaxLineBytes) {
