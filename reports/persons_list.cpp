@@ -134,7 +134,15 @@ std::uint32_t CountOf(std::string_view text, std::uint64_t line) {
 
 PersonsListReader::PersonsListReader(std::istream& bytes) : bytes_(bytes), buffer_(BufferSize) {
   Fill();
-  if (end_ - pos_ >= 3 && std::string_view(buffer_.data() + pos_, 3) == "\xEF\xBB\xBF") pos_ += 3;
+  const std::string_view start(buffer_.data() + pos_, end_ - pos_);
+  if (start.substr(0, 3) == "\xEF\xBB\xBF") pos_ += 3;
+  // Spreadsheets also save "Unicode text", which is UTF-16: read as bytes, it would only give
+  // puzzling messages about the first line.
+  if (start.substr(0, 2) == "\xFF\xFE" || start.substr(0, 2) == "\xFE\xFF") {
+    throw PersonsListError(1,
+                           "Zeile 1: Die Liste ist in UTF-16 gespeichert; bitte als CSV "
+                           "(UTF-8 oder Windows-1252) speichern");
+  }
   DetectSeparator();
 }
 
