@@ -18,6 +18,7 @@ struct Parsed {
   // The first payroll option given, for a message that names it.
   std::string payrollOption;
   bool packSizeGiven = false;
+  bool formatGiven = false;
   std::set<int> packSizesGiven;
   std::vector<std::string> files;
 };
@@ -162,6 +163,7 @@ const Option Options[] = {
      true,
      [](Parsed& p, const std::string& value) {
        p.arguments.payroll.format = FormatOf(value);
+       p.formatGiven = true;
        AskPayroll(p, "--format");
      },
      {}},
@@ -234,15 +236,18 @@ Words SortWords(const std::vector<std::string>& args) {
   return words;
 }
 
-// A payout is its own report: it goes to standard output, in its own formats.
+// A payout is its own report: it goes to standard output in its own formats, or into a PDF.
 void CheckPayroll(const Parsed& parsed) {
   const std::string& option = parsed.payrollOption;
   if (parsed.arguments.mode == Mode::Words) throw UsageError(option + " gilt nicht mit --words");
   if (parsed.wordReport) throw UsageError(option + " gilt nicht mit --word");
-  if (parsed.pdfReport) throw UsageError(option + " gilt nicht mit --pdf");
+  if (parsed.pdfReport && parsed.formatGiven) throw UsageError("--format gilt nicht mit --pdf");
   if (parsed.arguments.cp1252) throw UsageError(option + " gilt nicht mit --cp1252");
   if (parsed.wordsOnlyGiven) throw UsageError("--style und --lower gelten nur mit --words");
-  if (parsed.packSizeGiven && !parsed.arguments.payroll.bankOrder) {
+  // The PDF of a persons list always holds the bank order.
+  const bool bankOrder = parsed.arguments.payroll.bankOrder ||
+                         (parsed.pdfReport && !parsed.arguments.payroll.persons.empty());
+  if (parsed.packSizeGiven && !bankOrder) {
     throw UsageError("--pack-size gilt nur mit --bank-order");
   }
   if (!parsed.arguments.payroll.persons.empty()) {
@@ -320,6 +325,7 @@ std::string HelpText() {
          "  pavenzo-report --pdf AUSGABE.pdf DATEI.pvz\n"
          "  pavenzo-report --words BETRAG [--style 0|1|2|3] [--lower]\n"
          "  pavenzo-report --persons LISTE.csv [AUSZAHLUNG]\n"
+         "  pavenzo-report --persons LISTE.csv --pdf AUSGABE.pdf [--without WERT]\n"
          "  pavenzo-report AUSZAHLUNG DATEI.pvz\n"
          "\n"
          "Lädt eine Pavenzo-Datei (\"-\" liest die Standardeingabe), rechnet und gibt die\n"
@@ -331,7 +337,11 @@ std::string HelpText() {
          "              Zwischenablage (unter Windows) oder auf die Standardausgabe\n"
          "              (Status 4)\n"
          "  --pdf       die Liste als PDF-Dokument (A4) in die Datei AUSGABE.pdf\n"
-         "              schreiben; \"-\" schreibt es auf die Standardausgabe\n"
+         "              schreiben; \"-\" schreibt es auf die Standardausgabe. Mit --persons\n"
+         "              hält es die Umschläge mit einer Zeile zum Unterschreiben je\n"
+         "              Person, die Summe und auf einer eigenen Seite die Bankbestellung;\n"
+         "              mit einer Pavenzo-Datei die Summe und, was --envelopes und\n"
+         "              --bank-order wählen\n"
          "  --words     den Betrag in Worten ausgeben (Stil 3 mit großem Anfang, wenn\n"
          "              nichts anderes angegeben ist)\n"
          "  --style     0: nur die ganze Zahl, 1: mit \"Komma\", 2: Euro und Cent als Zahl,\n"

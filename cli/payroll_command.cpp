@@ -10,6 +10,9 @@
 #include "reports/payroll_writer.h"
 #include "reports/persons_list.h"
 
+#include <utility>
+#include <vector>
+
 namespace pavenzo::cli {
 namespace {
 
@@ -19,31 +22,53 @@ EnvelopeSink SinkOf(const PayrollChoice& choice, PayrollWriter& writer) {
   return [&writer](const Envelope& envelope) { writer.AddEnvelope(envelope); };
 }
 
-std::string UnpayableMessage(const UnpayableLines& unpayable) {
-  std::string message;
-  for (const Payee& payee : unpayable.first) {
-    if (!message.empty()) message += NativeLineEnd;
-    message += "Zeile " + std::to_string(payee.line);
-    if (!payee.name.empty()) message += " (" + EscapeControls(payee.name) + ")";
-    message += ": " + FormatMoneyCents(payee.amountCents) +
-               " € lässt sich mit den gewählten Stückelungen nicht genau zahlen";
-  }
-  const std::uint64_t more = unpayable.count - unpayable.first.size();
-  if (more > 0) {
-    message += NativeLineEnd;
-    message += "… und " + std::to_string(more) +
-               (more == 1 ? " weitere Zeile ebenso" : " weitere Zeilen ebenso");
-  }
-  return message;
+// A payout with a line the denominations cannot pay, or with nothing to pay, has no output.
+void CheckPaid(const PayrollTotals& totals, const UnpayableLines& unpayable) {
+  if (unpayable.count > 0) throw Stop{Unpayable, UnpayableMessage(unpayable, NativeLineEnd)};
+  if (totals.totalCents == 0) throw Stop{NoResult, "Kein Ergebnis: Die Summe ist 0"};
 }
 
 int Write(const PayrollChoice& choice, const PayrollTotals& totals, const UnpayableLines& unpayable,
           const PayrollWriter& writer, std::ostream& out) {
-  if (unpayable.count > 0) throw Stop{Unpayable, UnpayableMessage(unpayable)};
-  if (totals.totalCents == 0) throw Stop{NoResult, "Kein Ergebnis: Die Summe ist 0"};
+  CheckPaid(totals, unpayable);
   const std::vector<BankOrderLine> order = BankOrder(totals.pieces, choice.packSizes);
   writer.WriteTo(totals, choice.bankOrder ? &order : nullptr, out);
   return Success;
+}
+
+// Reads the list from its file or standard input; its failures become the command's.
+PayrollTotals PayList(const PayrollChoice& choice, Streams streams, const ExactBreakdown& breakdown,
+                      const EnvelopeSink& paid, UnpayableLines& unpayable) {
+  const bool standardInput = choice.persons == "-";
+  const std::string source = standardInput ? std::string("Die Standardeingabe")
+                                           : "Datei " + EscapeControls(choice.persons);
+  try {
+    if (standardInput) return PayPersonsList(streams.in, breakdown, paid, unpayable);
+    SystemInput file(choice.persons);
+    if (!file.is_open()) throw Stop{Unreadable, source + " kann nicht geöffnet werden"};
+    return PayPersonsList(file, breakdown, paid, unpayable);
+  } catch (const PersonsListError& error) {
+    throw Stop{InvalidInput, error.what()};
+  } catch (const PersonsListUnreadable&) {
+    throw Stop{Unreadable, source + " kann nicht gelesen werden"};
+  } catch (const PayrollOverflow& error) {
+    throw Stop{InvalidInput, error.what()};
+  }
+}
+
+// The plan's envelopes and bank order only where asked for, so a document shows just those.
+PayrollPlan Planned(const PayrollChoice& choice, const PayrollTotals& totals,
+                    std::vector<Envelope> envelopes, const UnpayableLines& unpayable,
+                    bool bankOrder) {
+  CheckPaid(totals, unpayable);
+  PayrollPlan plan{totals, std::move(envelopes), {}};
+  if (bankOrder) plan.bankOrder = BankOrder(totals.pieces, choice.packSizes);
+  return plan;
+}
+
+EnvelopeSink Collect(bool wanted, std::vector<Envelope>& envelopes) {
+  if (!wanted) return {};
+  return [&envelopes](const Envelope& envelope) { envelopes.push_back(envelope); };
 }
 
 }  // namespace
@@ -53,25 +78,8 @@ int PayPersonsList(const PayrollChoice& choice, Streams streams) {
   const auto writer =
       MakePayrollWriter(choice.format, choice.denominations, choice.envelopes, NativeLineEnd);
   UnpayableLines unpayable;
-  const bool standardInput = choice.persons == "-";
-  const std::string source = standardInput ? std::string("Die Standardeingabe")
-                                           : "Datei " + EscapeControls(choice.persons);
-  PayrollTotals totals;
-  try {
-    if (standardInput) {
-      totals = PayPersonsList(streams.in, breakdown, SinkOf(choice, *writer), unpayable);
-    } else {
-      SystemInput file(choice.persons);
-      if (!file.is_open()) throw Stop{Unreadable, source + " kann nicht geöffnet werden"};
-      totals = PayPersonsList(file, breakdown, SinkOf(choice, *writer), unpayable);
-    }
-  } catch (const PersonsListError& error) {
-    throw Stop{InvalidInput, error.what()};
-  } catch (const PersonsListUnreadable&) {
-    throw Stop{Unreadable, source + " kann nicht gelesen werden"};
-  } catch (const PayrollOverflow& error) {
-    throw Stop{InvalidInput, error.what()};
-  }
+  const PayrollTotals totals =
+      PayList(choice, streams, breakdown, SinkOf(choice, *writer), unpayable);
   return Write(choice, totals, unpayable, *writer, streams.out);
 }
 
@@ -83,6 +91,24 @@ int PaySheet(const PayrollChoice& choice, const PayoutSheet& sheet, Streams stre
   const PayrollTotals totals =
       pavenzo::PaySheet(sheet, breakdown, SinkOf(choice, *writer), unpayable);
   return Write(choice, totals, unpayable, *writer, streams.out);
+}
+
+PayrollPlan PersonsListPlan(const PayrollChoice& choice, Streams streams) {
+  const ExactBreakdown breakdown(choice.denominations);
+  UnpayableLines unpayable;
+  std::vector<Envelope> envelopes;
+  const PayrollTotals totals =
+      PayList(choice, streams, breakdown, Collect(true, envelopes), unpayable);
+  return Planned(choice, totals, std::move(envelopes), unpayable, true);
+}
+
+PayrollPlan SheetPlan(const PayrollChoice& choice, const PayoutSheet& sheet) {
+  const ExactBreakdown breakdown(choice.denominations);
+  UnpayableLines unpayable;
+  std::vector<Envelope> envelopes;
+  const PayrollTotals totals =
+      pavenzo::PaySheet(sheet, breakdown, Collect(choice.envelopes, envelopes), unpayable);
+  return Planned(choice, totals, std::move(envelopes), unpayable, choice.bankOrder);
 }
 
 }  // namespace pavenzo::cli

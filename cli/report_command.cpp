@@ -125,19 +125,42 @@ void WritePdf(const std::string& path, const std::string& bytes, std::ostream& o
   }
 }
 
-int ReportAsPdf(const Arguments& arguments, Streams streams, const PdfSupport& pdf) {
+// The program that paints the PDF, or this one's end where there is none.
+PdfOutput& PdfPainter(const PdfSupport& pdf) {
   if (pdf.output == nullptr) {
     if (pdf.handOff) pdf.handOff();
     throw Stop{Unreadable, "Kein PDF möglich: pavenzo-pdf ist nicht installiert"};
   }
+  return *pdf.output;
+}
+
+int ReportAsPdf(const Arguments& arguments, Streams streams, const PdfSupport& pdf) {
+  PdfOutput& painter = PdfPainter(pdf);
   PayoutSheet sheet;
   Load(sheet, arguments.file, streams.in);
   Calculate(sheet);
-  WritePdf(arguments.pdf, pdf.output->ReportPdf(sheet), streams.out);
+  WritePdf(arguments.pdf, painter.ReportPdf(sheet), streams.out);
   return Success;
 }
 
-int Payroll(const Arguments& arguments, Streams streams) {
+int PayrollAsPdf(const Arguments& arguments, Streams streams, const PdfSupport& pdf) {
+  PdfOutput& painter = PdfPainter(pdf);
+  const PayrollChoice& choice = arguments.payroll;
+  PayrollPlan plan;
+  if (!choice.persons.empty()) {
+    plan = PersonsListPlan(choice, streams);
+  } else {
+    PayoutSheet sheet;
+    Load(sheet, arguments.file, streams.in);
+    Calculate(sheet);
+    plan = SheetPlan(choice, sheet);
+  }
+  WritePdf(arguments.pdf, painter.PayrollPdf(plan), streams.out);
+  return Success;
+}
+
+int Payroll(const Arguments& arguments, Streams streams, const PdfSupport& pdf) {
+  if (!arguments.pdf.empty()) return PayrollAsPdf(arguments, streams, pdf);
   if (!arguments.payroll.persons.empty()) return PayPersonsList(arguments.payroll, streams);
   PayoutSheet sheet;
   Load(sheet, arguments.file, streams.in);
@@ -161,7 +184,7 @@ int Dispatch(const Arguments& arguments, Streams streams, automation::Automation
     case Mode::Pdf:
       return ReportAsPdf(arguments, streams, pdf);
     case Mode::Payroll:
-      return Payroll(arguments, streams);
+      return Payroll(arguments, streams, pdf);
     case Mode::Report:
       break;
   }

@@ -1,6 +1,7 @@
 #include "ui/Unit2.h"
 
 #include "resources/artwork.h"
+#include "ui/accessibility.h"
 #include "ui/picture.h"
 #include "ui/window_mover.h"
 
@@ -39,6 +40,7 @@ TForm2::TForm2(QWidget* parent)
   Label1->installEventFilter(this);
 
   setFixedSize(Image1->size().isEmpty() ? QSize(335, 351) : Image1->size());
+  NameForScreenReaders(*this);
 }
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {
