@@ -154,6 +154,11 @@ Outcome PayoutSheet::NormalizeRows() {
 Outcome PayoutSheet::Calculate() {
   Outcome outcome = NormalizeRows();
   if (!outcome.ok) return outcome;
+  for (int row = 0; breakdown_ != nullptr && row < RowCount; ++row) {
+    if (!Amount(row).empty() && !breakdown_->Of(AmountCents(ParseAmount(Amount(row))))) {
+      return Unpayable(row);
+    }
+  }
 
   CalculatingScope scope(calculating_);
   // After normalisation every filled row holds a valid amount and count, read once here.
@@ -216,6 +221,17 @@ void PayoutSheet::FormatAmounts() {
 void PayoutSheet::AddBreakdown(std::uint64_t count, double amount) {
   if (!(amount >= 0) || amount > MaxAmount) return;
   std::int64_t cents = AmountCents(amount);
+  if (breakdown_ != nullptr) {
+    const std::optional<PieceCounts> pieces = breakdown_->Of(cents);
+    if (!pieces) return;
+    for (std::size_t i = 0; i < EuroValues.size(); ++i) {
+      euroTally_[i].Pieces += count * (*pieces)[i];
+    }
+    for (std::size_t i = 0; i < CentValues.size(); ++i) {
+      centTally_[i].Pieces += count * (*pieces)[EuroValues.size() + i];
+    }
+    return;
+  }
   for (std::size_t i = 0; i < EuroValues.size(); ++i) {
     const std::int64_t pieces = cents / EuroValues[i];
     cents -= pieces * EuroValues[i];
@@ -252,6 +268,28 @@ void PayoutSheet::EmptyRow(int row) {
 void PayoutSheet::MoveRowUp(int to) {
   SetText(AmountField(to), Amount(to + 1));
   SetText(CountField(to), Count(to + 1));
+}
+
+PieceCounts PayoutSheet::Pieces() const {
+  PieceCounts pieces{};
+  for (std::size_t i = 0; i < euroTally_.size(); ++i) pieces[i] = euroTally_[i].Pieces;
+  for (std::size_t i = 0; i < centTally_.size(); ++i) {
+    pieces[euroTally_.size() + i] = centTally_[i].Pieces;
+  }
+  return pieces;
+}
+
+void PayoutSheet::UseBreakdown(const ExactBreakdown* breakdown) {
+  breakdown_ = breakdown;
+  ClearResult();
+}
+
+// An amount the chosen denominations cannot pay is marked as an invalid one, and says why.
+Outcome PayoutSheet::Unpayable(int row) {
+  Outcome outcome = MarkInvalid(AmountField(row));
+  outcome.message = FormatMoneyCents(AmountCents(ParseAmount(Amount(row)))) + " € lässt sich " +
+                    WithoutText(breakdown_->Set()) + " nicht genau zahlen";
+  return outcome;
 }
 
 Outcome PayoutSheet::MarkInvalid(FieldRef field) {
