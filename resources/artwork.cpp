@@ -1,14 +1,14 @@
 #include "resources/artwork.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImage>
-#include <QPainter>
-#include <QRegularExpression>
-#include <QSvgRenderer>
+#include <QImageReader>
+#include <QResource>
 
 #include <array>
+#include <cstring>
 
 namespace pavenzo::artwork {
 namespace {
@@ -35,16 +35,47 @@ constexpr QSize kCursorSize(32, 32);
 constexpr QSize kLogoSize(90, 29);
 constexpr QSize kHelpSize(335, 351);
 
-// Renders at exactly the given pixel size with device pixel ratio 1: the window places
-// these pictures pixel by pixel, so a scaled copy would shift every layout.
-QPixmap Render(const QString& path, QSize size) {
-  QSvgRenderer renderer(path);
-  if (!renderer.isValid()) return {};
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  renderer.render(&painter, QRectF(QPointF(0, 0), size));
-  painter.end();
+// The pictures are drawn for the screen's pixel ratio, so that they stay sharp on a scaled
+// screen while the window lays them out in its own (logical) pixels.
+qreal PixelRatio() {
+  return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+// The build draws every picture at one and two times its size (tools/render_artwork.cpp).
+QImage Prerendered(const QString& name, QSize size, int scale) {
+  QResource resource(QStringLiteral(":/artwork/%1x/%2.argb").arg(scale).arg(name));
+  if (!resource.isValid()) return {};
+  const QByteArray pixels = resource.uncompressedData();
+  QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull() || pixels.size() != image.sizeInBytes()) return {};
+  std::memcpy(image.bits(), pixels.constData(), static_cast<std::size_t>(pixels.size()));
+  return image;
+}
+
+// Any other ratio draws the SVG source at the exact pixel size; the SVG image plugin is loaded
+// only then. Without it, the two-times drawing is scaled, which is still better than one time.
+QImage DrawnFromSource(const QString& name, QSize size, qreal ratio) {
+  const QSize pixels(qRound(size.width() * ratio), qRound(size.height() * ratio));
+  QImageReader reader(QStringLiteral(":/artwork/%1.svg").arg(name));
+  reader.setScaledSize(pixels);
+  QImage image = reader.read();
+  if (image.isNull()) {
+    image =
+        Prerendered(name, size, 2).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+  return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QPixmap Render(const QString& name, QSize size) {
+  const qreal ratio = PixelRatio();
+  QImage image;
+  if (ratio == 1.0 || ratio == 2.0) {
+    image = Prerendered(name, size, static_cast<int>(ratio));
+  } else {
+    image = DrawnFromSource(name, size, ratio);
+  }
+  if (image.isNull()) return {};
+  image.setDevicePixelRatio(ratio);
   return QPixmap::fromImage(image);
 }
 
@@ -53,56 +84,68 @@ QHash<QString, QPixmap>& Cache() {
   return cache;
 }
 
-// Pixmaps must not outlive the application object, so the cache empties itself while the
+QHash<int, QCursor>& Cursors() {
+  static QHash<int, QCursor> cursors;
+  return cursors;
+}
+
+// Pixmaps must not outlive the application object, so the caches empty themselves while the
 // application shuts down rather than at the end of the process.
-void ClearCache() {
+void ClearCaches() {
   Cache().clear();
+  Cursors().clear();
 }
 
 // Pictures are drawn once and shared afterwards; QPixmap copies are cheap handles.
-QPixmap Cached(const QString& path, QSize size) {
+QPixmap Cached(const QString& name, QSize size) {
   QHash<QString, QPixmap>& cache = Cache();
-  auto found = cache.constFind(path);
+  auto found = cache.constFind(name);
   if (found != cache.constEnd()) return *found;
-  if (cache.isEmpty()) qAddPostRoutine(ClearCache);
-  QPixmap pixmap = Render(path, size);
-  cache.insert(path, pixmap);
+  // A cursor is only made from a cached picture, so an empty picture cache means nothing is
+  // registered yet.
+  if (cache.isEmpty()) qAddPostRoutine(ClearCaches);
+  QPixmap pixmap = Render(name, size);
+  cache.insert(name, pixmap);
   return pixmap;
 }
 
 // Only plain lower-case names are picture names, so a name can never reach another
 // folder of the resources.
 bool IsPictureName(const QString& name) {
-  static const QRegularExpression pattern(QStringLiteral("^[a-z]+$"));
-  return pattern.match(name).hasMatch();
+  if (name.isEmpty()) return false;
+  for (const QChar ch : name) {
+    if (ch < QLatin1Char('a') || ch > QLatin1Char('z')) return false;
+  }
+  return true;
 }
 
 }  // namespace
 
 QPixmap ButtonPicture(const QString& name) {
   if (!IsPictureName(name)) return {};
-  const QString path = QStringLiteral(":/artwork/buttons/%1.svg").arg(name);
-  if (!QFile::exists(path)) return {};
-  return Cached(path, kButtonSize);
+  return Cached(QStringLiteral("buttons/") + name, kButtonSize);
 }
 
 QCursor ProgramCursor(int number) {
+  QHash<int, QCursor>& cursors = Cursors();
+  auto found = cursors.constFind(number);
+  if (found != cursors.constEnd()) return *found;
   for (const CursorArt& art : kCursors) {
     if (art.number != number) continue;
-    const QString path = QStringLiteral(":/artwork/cursors/%1.svg").arg(QLatin1String(art.name));
-    const QPixmap pixmap = Cached(path, kCursorSize);
+    const QPixmap pixmap =
+        Cached(QStringLiteral("cursors/") + QLatin1String(art.name), kCursorSize);
     if (pixmap.isNull()) break;
-    return QCursor(pixmap, art.hotX, art.hotY);
+    return *cursors.insert(number, QCursor(pixmap, art.hotX, art.hotY));
   }
   return QCursor(Qt::ArrowCursor);
 }
 
 QPixmap Logo() {
-  return Cached(QStringLiteral(":/artwork/logo.svg"), kLogoSize);
+  return Cached(QStringLiteral("logo"), kLogoSize);
 }
 
 QPixmap HelpPicture() {
-  return Cached(QStringLiteral(":/artwork/help.svg"), kHelpSize);
+  return Cached(QStringLiteral("help"), kHelpSize);
 }
 
 }  // namespace pavenzo::artwork

@@ -46,7 +46,10 @@ void TForm1::AppDeactivate() {
   appActive_ = false;
   clickedBeneathSnapshot_ = nullptr;
   lv->viewport()->setCursor(artwork::ProgramCursor(106));
-  QImage picture(size(), QImage::Format_RGB32);
+  // Taken at the screen's pixel ratio, so that the greyed window is as sharp as the live one.
+  const qreal ratio = devicePixelRatio();
+  QImage picture(size() * ratio, QImage::Format_RGB32);
+  picture.setDevicePixelRatio(ratio);
   picture.fill(BackColor);
   render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
   Snapshot->SetPicture(QPixmap::fromImage(MakeGray(picture)));
