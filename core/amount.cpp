@@ -14,9 +14,56 @@ bool IsBlank(char ch) {
   return ch == ' ' || ch == '\t';
 }
 
+// What ParseAmount accepts of the common shapes ("1.234,56", "7", "0,5", " 12,30 "), read
+// straight into cents: blanks, digits with any dots among them, at most seven significant whole
+// digits, one optional comma, and no decimal other than zero after the second. Anything else
+// (signs, exponents, more digits) is left to the general reading, which gives the same result.
+std::optional<std::int64_t> QuickCents(std::string_view text) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  const auto skip = [&](auto accept) {
+    while (i < n && (text[i] == '.' || accept(text[i]))) ++i;
+  };
+  skip([](char ch) { return ch == ' '; });
+  std::int64_t whole = 0;
+  int wholeDigits = 0;
+  bool digits = false;
+  for (; i < n; ++i) {
+    const char ch = text[i];
+    if (ch == '.') continue;
+    if (ch < '0' || ch > '9') break;
+    digits = true;
+    whole = whole * 10 + (ch - '0');
+    if (whole != 0 && ++wholeDigits > 7) return std::nullopt;
+  }
+  std::int64_t cents = whole * 100;
+  if (i < n && text[i] == ',') {
+    digits = true;
+    int decimals = 0;
+    for (++i; i < n; ++i) {
+      const char ch = text[i];
+      if (ch == '.') continue;
+      if (ch < '0' || ch > '9') break;
+      if (decimals < 2) {
+        cents += (ch - '0') * (decimals == 0 ? 10 : 1);
+      } else if (ch != '0') {
+        return std::nullopt;
+      }
+      ++decimals;
+    }
+  }
+  skip([](char ch) { return ch == ' '; });
+  if (i != n || !digits) return std::nullopt;
+  return cents;
+}
+
 }  // namespace
 
 double ParseAmount(std::string_view text) {
+  // An exact number of cents divided by 100 is the correctly rounded value of the text.
+  if (const std::optional<std::int64_t> cents = QuickCents(text)) {
+    return static_cast<double>(*cents) / 100.0;
+  }
   std::string withoutDots;
   withoutDots.reserve(text.size());
   for (char ch : text) {
@@ -30,6 +77,14 @@ double ParseAmount(std::string_view text) {
   std::size_t comma = canonical.find(',');
   if (comma != std::string::npos && canonical.size() - comma - 1 > MaxDecimals) return -1;
   return *value;
+}
+
+std::optional<std::int64_t> ParseAmountCents(std::string_view text) {
+  if (const std::optional<std::int64_t> cents = QuickCents(text)) return cents;
+  const double value = ParseAmount(text);
+  if (!(value >= 0)) return std::nullopt;
+  // A valid value is within a millionth of a cent of its two decimals.
+  return std::llround(value * 100.0);
 }
 
 std::optional<std::int64_t> ParseCount(std::string_view text) {

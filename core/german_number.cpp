@@ -246,21 +246,55 @@ std::string FormatMoney(double value) {
   return text;
 }
 
-std::string FormatMoneyCents(std::int64_t cents) {
+namespace {
+
+// Writes `value` leftwards from `at`, with a "." between groups of three digits.
+char* WriteGrouped(std::uint64_t value, char* at) {
+  int inGroup = 0;
+  do {
+    if (inGroup == 3) {
+      *--at = '.';
+      inGroup = 0;
+    }
+    *--at = static_cast<char>('0' + value % 10);
+    value /= 10;
+    ++inGroup;
+  } while (value != 0);
+  return at;
+}
+
+}  // namespace
+
+std::string_view WriteMoneyCents(std::int64_t cents, char (&buffer)[NumberBufferSize]) {
   const bool negative = cents < 0;
   std::uint64_t magnitude =
       negative ? static_cast<std::uint64_t>(-(cents + 1)) + 1 : static_cast<std::uint64_t>(cents);
-  std::string digits = std::to_string(magnitude);
-  if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
-  std::string text = negative ? "-" : "";
-  text += GroupThousands(std::string_view(digits).substr(0, digits.size() - 2));
-  text += ',';
-  text += digits.substr(digits.size() - 2);
-  return text;
+  char* const end = buffer + NumberBufferSize;
+  char* at = end;
+  *--at = static_cast<char>('0' + magnitude % 10);
+  *--at = static_cast<char>('0' + magnitude / 10 % 10);
+  *--at = ',';
+  at = WriteGrouped(magnitude / 100, at);
+  if (negative) *--at = '-';
+  return std::string_view(at, static_cast<std::size_t>(end - at));
+}
+
+std::string_view WritePieces(std::uint64_t pieces, char (&buffer)[NumberBufferSize]) {
+  char* const end = buffer + NumberBufferSize;
+  char* at = end;
+  *--at = 'x';
+  at = WriteGrouped(pieces, at);
+  return std::string_view(at, static_cast<std::size_t>(end - at));
+}
+
+std::string FormatMoneyCents(std::int64_t cents) {
+  char buffer[NumberBufferSize];
+  return std::string(WriteMoneyCents(cents, buffer));
 }
 
 std::string FormatPieces(std::uint64_t pieces) {
-  return GroupThousands(std::to_string(pieces)) + "x";
+  char buffer[NumberBufferSize];
+  return std::string(WritePieces(pieces, buffer));
 }
 
 }  // namespace pavenzo

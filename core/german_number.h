@@ -26,4 +26,10 @@ std::string FormatMoneyCents(std::int64_t cents);
 // "#,##0x": 1234 -> "1.234x".
 std::string FormatPieces(std::uint64_t pieces);
 
+// The two texts above written into a caller's buffer, for loops that compare before they keep a
+// text. The view points into `buffer`.
+inline constexpr std::size_t NumberBufferSize = 32;
+std::string_view WriteMoneyCents(std::int64_t cents, char (&buffer)[NumberBufferSize]);
+std::string_view WritePieces(std::uint64_t pieces, char (&buffer)[NumberBufferSize]);
+
 }  // namespace pavenzo
