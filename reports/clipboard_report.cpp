@@ -10,6 +10,11 @@ std::string TotalLine(const PayoutSheet& sheet) {
   return "Summe:   " + FormatMoneyCents(sheet.GrandTotalCents()) + "  €";
 }
 
+std::string SumInWords(const PayoutSheet& sheet) {
+  if (!sheet.HasResult()) return "";
+  return AmountInWords(sheet.GrandTotalCents(), 3, true);
+}
+
 std::vector<std::string> ReportLines(const PayoutSheet& sheet) {
   std::vector<std::string> lines = {"Stückelungsliste", ""};
   for (const ResultLine& line : sheet.ResultLines()) {
@@ -19,7 +24,7 @@ std::vector<std::string> ReportLines(const PayoutSheet& sheet) {
   lines.push_back(TotalLine(sheet));
   lines.push_back("");
   lines.push_back("In Worten: ");
-  lines.push_back(AmountInWords(sheet.SumText(), 3, true));
+  lines.push_back(SumInWords(sheet));
   return lines;
 }
 

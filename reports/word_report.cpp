@@ -1,6 +1,5 @@
 #include "reports/word_report.h"
 
-#include "core/amount_in_words.h"
 #include "platform/cp1252.h"
 #include "reports/clipboard_report.h"
 
@@ -108,7 +107,7 @@ void BuildDocument(automation::Automation& automation, const PayoutSheet& sheet,
   Put(selection(), "Text", WordText("In Worten: "));
   Call(selection(), "MoveRight", {CharacterUnit, 1});
   Call(selection(), "TypeParagraph");
-  Put(selection(), "Text", WordText(AmountInWords(sheet.SumText(), 3, true)));
+  Put(selection(), "Text", WordText(SumInWords(sheet)));
   Call(selection(), "MoveRight", {CharacterUnit, 1});
   Put(app, "Visible", true);
 }
