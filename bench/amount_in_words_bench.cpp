@@ -1,8 +1,7 @@
 #include "core/amount_in_words.h"
 
-#include "core/german_number.h"
-
 #include "bench/ratio_main.h"
+#include "core/german_number.h"
 
 #include <benchmark/benchmark.h>
 #include <unicode/locid.h>

@@ -1,6 +1,5 @@
-#include "core/sheet.h"
-
 #include "bench/ratio_main.h"
+#include "core/sheet.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,7 @@
 
 namespace pavenzo::cli {
 
-enum class Mode { Report, Word, Words, Help, Version };
+enum class Mode { Report, Word, Pdf, Words, Help, Version };
 
 // What the command line asks for.
 struct Arguments {
@@ -16,6 +16,7 @@ struct Arguments {
   std::string amount;   // for --words
   int style = 3;
   bool capital = true;
+  std::string pdf;  // for --pdf: the file to write, or "-" for standard output
 };
 
 // A command line that makes no sense; the message is German and says what is wrong.

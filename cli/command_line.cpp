@@ -1,14 +1,13 @@
 #include "cli/command_line.h"
 
 #ifdef _WIN32
+#include <cstdio>
+
 // windows.h first: shellapi.h builds on it.
 #include <windows.h>
-
 #include <fcntl.h>
 #include <io.h>
 #include <shellapi.h>
-
-#include <cstdio>
 #endif
 
 namespace pavenzo::cli {

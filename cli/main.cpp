@@ -1,13 +1,7 @@
-#include "cli/command_line.h"
-#include "cli/report_command.h"
-#include "platform/automation.h"
-
-#include <iostream>
+#include "cli/pdf_program.h"
+#include "cli/report_main.h"
 
 int main(int argc, char** argv) {
-  pavenzo::cli::UseBinaryStandardStreams();
-  const pavenzo::cli::Utf8Console console;
-  const auto automation = pavenzo::automation::MakeSystemAutomation();
-  return pavenzo::cli::RunReportCommand(pavenzo::cli::CommandLineArguments(argc, argv),
-                                        {std::cin, std::cout, std::cerr}, *automation);
+  return pavenzo::cli::RunReportMain(argc, argv,
+                                     {nullptr, [argv] { pavenzo::cli::RunPdfProgram(argv); }});
 }

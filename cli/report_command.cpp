@@ -6,12 +6,16 @@
 #include "core/amount_in_words.h"
 #include "core/sheet.h"
 #include "platform/beeper.h"
+#include "platform/escape_controls.h"
+#include "platform/file_replace.h"
 #include "platform/platform_error.h"
 #include "reports/clipboard_report.h"
 #include "reports/value_file.h"
 #include "reports/word_report.h"
 
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 #ifndef PAVENZO_VERSION
 #define PAVENZO_VERSION "?"
@@ -41,18 +45,19 @@ void Load(PayoutSheet& sheet, const std::string& file, std::istream& in) {
     }
     return;
   }
-  const ValueFileContent content = ReadValueFile(in);
+  ValueFileContent content = ReadValueFile(in);
   if (in.bad()) throw Stop{Unreadable, "Die Standardeingabe kann nicht gelesen werden"};
-  ApplyValueFile(sheet, content);
+  ApplyValueFile(sheet, std::move(content));
 }
 
-// A field's text as a message quotes it: a line of a file may be of any length.
+// A field's text as a message quotes it: a line of a file may be of any length, and hold
+// anything.
 std::string Excerpt(const std::string& text) {
   constexpr std::size_t Shown = 40;
-  if (text.size() <= Shown) return text;
+  if (text.size() <= Shown) return EscapeControls(text);
   std::size_t end = Shown;
   while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  return text.substr(0, end) + "…";
+  return EscapeControls(std::string_view(text).substr(0, end)) + "…";
 }
 
 // Calculates as the window does and names the first field that stops it.
@@ -114,7 +119,30 @@ int ReportViaWord(const Arguments& arguments, Streams streams, automation::Autom
   return WordFallback;
 }
 
-int Dispatch(const Arguments& arguments, Streams streams, automation::Automation& automation) {
+void WritePdf(const std::string& path, const std::string& bytes, std::ostream& out) {
+  if (path == "-") {
+    out << bytes;
+    return;
+  }
+  if (!ReplaceFileContents(path, bytes)) {
+    throw Stop{Unreadable, "Datei " + EscapeControls(path) + " kann nicht erstellt werden"};
+  }
+}
+
+int ReportAsPdf(const Arguments& arguments, Streams streams, const PdfSupport& pdf) {
+  if (pdf.output == nullptr) {
+    if (pdf.handOff) pdf.handOff();
+    throw Stop{Unreadable, "Kein PDF möglich: pavenzo-pdf ist nicht installiert"};
+  }
+  PayoutSheet sheet;
+  Load(sheet, arguments.file, streams.in);
+  Calculate(sheet);
+  WritePdf(arguments.pdf, pdf.output->ReportPdf(sheet), streams.out);
+  return Success;
+}
+
+int Dispatch(const Arguments& arguments, Streams streams, automation::Automation& automation,
+             const PdfSupport& pdf) {
   switch (arguments.mode) {
     case Mode::Help:
       streams.out << HelpText();
@@ -126,6 +154,8 @@ int Dispatch(const Arguments& arguments, Streams streams, automation::Automation
       return Words(arguments, streams.out);
     case Mode::Word:
       return ReportViaWord(arguments, streams, automation);
+    case Mode::Pdf:
+      return ReportAsPdf(arguments, streams, pdf);
     case Mode::Report:
       break;
   }
@@ -135,13 +165,13 @@ int Dispatch(const Arguments& arguments, Streams streams, automation::Automation
 }  // namespace
 
 int RunReportCommand(const std::vector<std::string>& args, Streams streams,
-                     automation::Automation& automation) {
+                     automation::Automation& automation, const PdfSupport& pdf) {
   // Everything meant for standard output is collected first, so a failure writes none of it.
   std::ostringstream collected;
   int status = Success;
   try {
     const Arguments arguments = ParseArguments(args);
-    status = Dispatch(arguments, {streams.in, collected, streams.err}, automation);
+    status = Dispatch(arguments, {streams.in, collected, streams.err}, automation, pdf);
   } catch (const UsageError& error) {
     streams.err << "pavenzo-report: " << error.what() << NativeLineEnd
                 << "Hilfe: pavenzo-report --help" << NativeLineEnd;

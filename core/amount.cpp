@@ -1,9 +1,9 @@
 #include "core/amount.h"
 
+#include "core/german_number.h"
+
 #include <cmath>
 #include <string>
-
-#include "core/german_number.h"
 
 namespace pavenzo {
 namespace {
@@ -64,12 +64,16 @@ double ParseAmount(std::string_view text) {
   if (const std::optional<std::int64_t> cents = QuickCents(text)) {
     return static_cast<double>(*cents) / 100.0;
   }
+  // Only a text with dots is copied without them: a field may hold a whole line of a file.
   std::string withoutDots;
-  withoutDots.reserve(text.size());
-  for (char ch : text) {
-    if (ch != '.') withoutDots.push_back(ch);
+  if (text.find('.') != std::string_view::npos) {
+    withoutDots.reserve(text.size());
+    for (char ch : text) {
+      if (ch != '.') withoutDots.push_back(ch);
+    }
+    text = withoutDots;
   }
-  std::optional<double> value = ReadGermanNumber(withoutDots);
+  std::optional<double> value = ReadGermanNumber(text);
   if (!value || !std::isfinite(*value) || *value > MaxAmount) return -1;
 
   // The decimals are judged on the value, not on the text: "0,120" is the value 0,12.

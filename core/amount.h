@@ -17,8 +17,12 @@ double ParseAmount(std::string_view text);
 // (so "-0" is 0), nothing for the others.
 std::optional<std::int64_t> ParseAmountCents(std::string_view text);
 
-// The largest count a row may hold when it comes from a file or the clipboard.
+// The largest count a row may hold; it comes from a file or an unfiltered paste (Shift+Insert).
 inline constexpr std::int64_t MaxCount = 999999;
+
+// The largest count the count field's three digits show. Rows with equal amounts merge only
+// while their persons fit, and the menu's paste takes no larger count.
+inline constexpr std::int64_t MaxFieldCount = 999;
 
 // A count text is a whole decimal number from 0 to MaxCount, blanks around it ignored.
 std::optional<std::int64_t> ParseCount(std::string_view text);

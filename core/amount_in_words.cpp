@@ -1,13 +1,13 @@
 #include "core/amount_in_words.h"
 
+#include "core/german_number.h"
+
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string>
-
-#include "core/german_number.h"
 
 namespace pavenzo {
 namespace {

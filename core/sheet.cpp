@@ -1,13 +1,13 @@
 #include "core/sheet.h"
 
+#include "core/amount.h"
+#include "core/german_number.h"
+
 #include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
 #include <utility>
-
-#include "core/amount.h"
-#include "core/german_number.h"
 
 namespace pavenzo {
 namespace {
@@ -15,9 +15,6 @@ namespace {
 constexpr std::array<std::uint16_t, 9> EuroValues = {50000, 20000, 10000, 5000, 2000,
                                                      1000,  500,   200,   100};
 constexpr std::array<std::uint16_t, 6> CentValues = {50, 20, 10, 5, 2, 1};
-
-// Rows with equal amounts merge only while their persons still fit a typed count.
-constexpr std::int64_t MaxMergedCount = 999;
 
 std::size_t Index(Column column) {
   return column == Column::Amount ? 0 : 1;
@@ -189,7 +186,7 @@ Outcome PayoutSheet::NormalizeRows() {
     for (int j = i + 1; j < RowCount; ++j) {
       if (Amount(j) != Amount(i)) continue;
       const std::int64_t sum = *ParseCount(Count(i)) + *ParseCount(Count(j));
-      if (sum > MaxMergedCount) continue;
+      if (sum > MaxFieldCount) continue;
       EmptyRow(j);
       SetText(CountField(i), std::to_string(sum));
     }
@@ -255,7 +252,7 @@ Outcome PayoutSheet::Calculate() {
       for (std::size_t j = i + 1; j < values.size(); ++j) {
         if (values[j].cents != values[i].cents) continue;
         const std::int64_t sum = values[i].count + values[j].count;
-        if (sum > MaxMergedCount) continue;
+        if (sum > MaxFieldCount) continue;
         values[i].count = sum;
         values[i].merged = true;
         values[j] = RowValue{};

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/result.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "core/result.h"
 
 namespace pavenzo {
 

@@ -1,5 +1,4 @@
 #include "core/amount.h"
-
 #include "core/german_number.h"
 #include "fuzz_check.h"
 

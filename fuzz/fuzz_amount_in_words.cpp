@@ -1,5 +1,4 @@
 #include "core/amount_in_words.h"
-
 #include "fuzz_check.h"
 
 #include <cstddef>

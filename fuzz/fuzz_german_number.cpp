@@ -1,5 +1,4 @@
 #include "core/german_number.h"
-
 #include "fuzz_check.h"
 
 #include <cmath>

@@ -1,14 +1,13 @@
-#include "core/sheet.h"
-
 #include "core/amount.h"
+#include "core/sheet.h"
 #include "fuzz_check.h"
-
-#include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
+
+#include <fuzzer/FuzzedDataProvider.h>
 
 namespace {
 

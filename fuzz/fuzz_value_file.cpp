@@ -1,8 +1,7 @@
-#include "reports/value_file.h"
-
 #include "core/sheet.h"
 #include "fuzz_check.h"
 #include "reports/clipboard_report.h"
+#include "reports/value_file.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,16 +1,15 @@
 #include "platform/automation.h"
 
-#include <windows.h>
-
-#include <objbase.h>
-#include <oleauto.h>
-
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include <windows.h>
+#include <objbase.h>
+#include <oleauto.h>
 
 // The COM backend: every object is an IDispatch reached by late binding. Each call resolves its
 // name with GetIDsOfNames and then invokes it, so a server that does not know a name fails at

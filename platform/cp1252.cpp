@@ -1,5 +1,7 @@
 #include "platform/cp1252.h"
 
+#include "platform/utf8.h"
+
 #include <array>
 
 namespace pavenzo {
@@ -15,8 +17,6 @@ constexpr std::array<char16_t, 32> HighControls = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-constexpr char32_t Invalid = 0xFFFFFFFF;
-
 char32_t CodePointOf(unsigned char byte) {
   if (byte >= 0x80 && byte < 0xA0) return HighControls[byte - 0x80];
   return byte;
@@ -30,42 +30,6 @@ char ByteOf(char32_t codePoint) {
     if (HighControls[i] == codePoint) return static_cast<char>(0x80 + i);
   }
   return '?';
-}
-
-// Reads one code point at `pos` and moves past it. A malformed sequence yields Invalid and is
-// skipped only as far as it could still have been valid, so one broken character gives one "?"
-// and the byte that broke it starts afresh. The allowed range of the second byte rules out
-// overlong forms, surrogate halves and code points beyond U+10FFFF.
-char32_t NextCodePoint(std::string_view utf8, std::size_t& pos) {
-  const auto lead = static_cast<unsigned char>(utf8[pos++]);
-  if (lead < 0x80) return lead;
-  int length = 0;
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return Invalid;
-  }
-  char32_t codePoint = lead & (0x7F >> length);
-  for (int i = 1; i < length; ++i) {
-    if (pos >= utf8.size()) return Invalid;
-    const auto byte = static_cast<unsigned char>(utf8[pos]);
-    if (byte < low || byte > high) return Invalid;
-    codePoint = (codePoint << 6) | (byte & 0x3F);
-    ++pos;
-    low = 0x80;
-    high = 0xBF;
-  }
-  return codePoint;
 }
 
 void AppendUtf8(std::string& out, char32_t codePoint) {
@@ -89,7 +53,7 @@ std::string Utf8ToCp1252(std::string_view utf8) {
   std::size_t pos = 0;
   while (pos < utf8.size()) {
     const char32_t codePoint = NextCodePoint(utf8, pos);
-    bytes += codePoint == Invalid ? '?' : ByteOf(codePoint);
+    bytes += codePoint == InvalidCodePoint ? '?' : ByteOf(codePoint);
   }
   return bytes;
 }
@@ -97,8 +61,21 @@ std::string Utf8ToCp1252(std::string_view utf8) {
 std::string Cp1252ToUtf8(std::string_view bytes) {
   std::string utf8;
   utf8.reserve(bytes.size());
-  for (const char byte : bytes) AppendUtf8(utf8, CodePointOf(static_cast<unsigned char>(byte)));
+  AppendCp1252AsUtf8(utf8, bytes);
   return utf8;
+}
+
+void AppendCp1252AsUtf8(std::string& utf8, std::string_view bytes) {
+  // Runs of ASCII, by far the most of any value file, are the same in both and go over whole.
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    std::size_t end = pos;
+    while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80) ++end;
+    utf8.append(bytes.substr(pos, end - pos));
+    if (end == bytes.size()) return;
+    AppendUtf8(utf8, CodePointOf(static_cast<unsigned char>(bytes[end])));
+    pos = end + 1;
+  }
 }
 
 std::u16string Cp1252ToUtf16(std::string_view bytes) {

@@ -1,10 +1,9 @@
+#include "platform/platform_error.h"
 #include "platform/single_byte_clipboard.h"
 
-#include "platform/platform_error.h"
+#include <cstring>
 
 #include <windows.h>
-
-#include <cstring>
 
 namespace pavenzo {
 namespace {

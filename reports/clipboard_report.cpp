@@ -1,30 +1,25 @@
 #include "reports/clipboard_report.h"
 
-#include "core/amount_in_words.h"
-#include "core/german_number.h"
 #include "platform/cp1252.h"
+#include "reports/report_content.h"
 
 namespace pavenzo {
 
 std::string TotalLine(const PayoutSheet& sheet) {
-  return "Summe:   " + FormatMoneyCents(sheet.GrandTotalCents()) + "  €";
-}
-
-std::string SumInWords(const PayoutSheet& sheet) {
-  if (!sheet.HasResult()) return "";
-  return AmountInWords(sheet.GrandTotalCents(), 3, true);
+  return MakeReportContent(sheet).total;
 }
 
 std::vector<std::string> ReportLines(const PayoutSheet& sheet) {
-  std::vector<std::string> lines = {"Stückelungsliste", ""};
-  for (const ResultLine& line : sheet.ResultLines()) {
+  const ReportContent content = MakeReportContent(sheet);
+  std::vector<std::string> lines = {content.heading, ""};
+  for (const ResultLine& line : content.lines) {
     lines.push_back(line.pieces + "\t\t" + line.value + "\t" + line.unit);
   }
   lines.push_back("");
-  lines.push_back(TotalLine(sheet));
+  lines.push_back(content.total);
   lines.push_back("");
-  lines.push_back("In Worten: ");
-  lines.push_back(SumInWords(sheet));
+  lines.push_back(content.wordsLabel);
+  lines.push_back(content.words);
   return lines;
 }
 

@@ -1,18 +1,15 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "core/sheet.h"
 #include "platform/clipboard.h"
+
+#include <string>
+#include <vector>
 
 namespace pavenzo {
 
 // "Summe:   1.000,50  €", shared by both reports.
 std::string TotalLine(const PayoutSheet& sheet);
-// The sum in words ("Eintausend Euro und fünfzig Cent"), shared by both reports; empty while
-// there is no result.
-std::string SumInWords(const PayoutSheet& sheet);
 // The report's lines in UTF-8, without line ends.
 std::vector<std::string> ReportLines(const PayoutSheet& sheet);
 // The report as the clipboard gets it: Windows-1252, CR LF after every line.

@@ -1,21 +1,24 @@
 #include "reports/value_file.h"
 
 #include "platform/cp1252.h"
+#include "platform/escape_controls.h"
+#include "platform/file_replace.h"
 #include "platform/platform_error.h"
+#include "platform/system_input.h"
 
+#include <algorithm>
 #include <array>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <cstring>
 #include <utility>
 
 namespace pavenzo {
 namespace {
 
-namespace fs = std::filesystem;
-
-// The most lines any level uses; further lines only count towards the level.
+// The most lines any level uses; further lines cannot change the level or a text.
 constexpr std::size_t MaxKeptLines = 2 * PayoutSheet::RowCount;
+
+// Bytes taken from the input at a time.
+constexpr std::size_t ChunkSize = 64 * 1024;
 
 int LevelOf(std::size_t lineCount) {
   const std::size_t rows = lineCount / 2;
@@ -29,27 +32,52 @@ std::size_t LinesOfLevel(int level) {
                                   (level * PayoutSheet::RowsPerLevel + PayoutSheet::RowsPerLevel));
 }
 
-// Cuts bytes into lines at CR LF, lone CR and lone LF, across the chunks they arrive in.
+// Cuts bytes into lines at CR LF, lone CR and lone LF, across the chunks they arrive in. A line
+// grows by whole runs between line ends, converted as they come, so that a long line is held
+// once, in its final form.
 class LineSplitter {
  public:
-  // Returns false once a zero byte has ended the text.
-  bool Feed(const char* bytes, std::size_t size) {
-    for (std::size_t i = 0; i < size; ++i) {
-      const char byte = bytes[i];
-      if (byte == '\0') return false;
+  // Whether further bytes can matter: not after a zero byte, nor after the last line kept.
+  bool Done() const { return ended_ || lineCount_ == MaxKeptLines; }
+
+  void Feed(const char* bytes, std::size_t size) {
+    if (const void* zero = std::memchr(bytes, '\0', size)) {
+      size = static_cast<std::size_t>(static_cast<const char*>(zero) - bytes);
+      ended_ = true;
+    }
+    // The next CR and LF, each looked up again only once it has been passed, so a chunk is
+    // searched once whatever its line ends are.
+    std::size_t cr = Find(bytes, 0, size, '\r');
+    std::size_t lf = Find(bytes, 0, size, '\n');
+    std::size_t pos = 0;
+    while (pos < size && lineCount_ < MaxKeptLines) {
       if (afterCr_) {
         afterCr_ = false;
-        if (byte == '\n') continue;
+        if (bytes[pos] == '\n') {
+          ++pos;
+          continue;
+        }
       }
-      if (byte == '\r' || byte == '\n') {
-        EndLine();
-        afterCr_ = byte == '\r';
-      } else {
-        if (lineCount_ < MaxKeptLines) current_ += byte;
-        lineOpen_ = true;
-      }
+      if (cr < pos) cr = Find(bytes, pos, size, '\r');
+      if (lf < pos) lf = Find(bytes, pos, size, '\n');
+      const std::size_t lineEnd = std::min(cr, lf);
+      Append(bytes + pos, lineEnd - pos);
+      if (lineEnd == size) return;
+      afterCr_ = bytes[lineEnd] == '\r';
+      EndLine();
+      pos = lineEnd + 1;
     }
-    return true;
+  }
+
+  // Whether the line being read goes on past the bytes fed so far, and has not yet been given
+  // room for what may follow.
+  bool WantsRoom() const { return lineOpen_ && !roomMade_ && !Done(); }
+
+  // Makes room at once for up to `bytes` more of the current line (a file's rest), so that a
+  // long line is not copied each time it outgrows its memory.
+  void MakeRoom(std::size_t bytes) {
+    roomMade_ = true;
+    current_.reserve(current_.size() + bytes);
   }
 
   // A last line without a line end still counts; a line end at the very end starts none.
@@ -64,10 +92,27 @@ class LineSplitter {
   }
 
  private:
+  static std::size_t Find(const char* bytes, std::size_t from, std::size_t size, char byte) {
+    const void* found = std::memchr(bytes + from, byte, size - from);
+    return found == nullptr ? size
+                            : static_cast<std::size_t>(static_cast<const char*>(found) - bytes);
+  }
+
+  void Append(const char* bytes, std::size_t size) {
+    if (size == 0) return;
+    AppendCp1252AsUtf8(current_, std::string_view(bytes, size));
+    lineOpen_ = true;
+  }
+
   void EndLine() {
-    if (lineCount_ < MaxKeptLines) kept_.push_back(Cp1252ToUtf8(current_));
+    // The room made for a file's rest goes back when the line turned out much shorter.
+    if (roomMade_ && current_.capacity() - current_.size() > current_.size() + ChunkSize) {
+      current_.shrink_to_fit();
+    }
+    kept_.push_back(std::move(current_));
     current_.clear();
     lineOpen_ = false;
+    roomMade_ = false;
     ++lineCount_;
   }
 
@@ -76,49 +121,16 @@ class LineSplitter {
   std::size_t lineCount_ = 0;
   bool lineOpen_ = false;
   bool afterCr_ = false;
+  bool ended_ = false;
+  bool roomMade_ = false;
 };
 
-// Paths arrive as UTF-8; on Windows a narrow path would be read in the ANSI code page.
-fs::path PathFromUtf8(const std::string& utf8) {
-  return fs::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
-}
-
 [[noreturn]] void CannotOpen(const std::string& path) {
-  throw PlatformError("Datei " + path + " kann nicht geöffnet werden");
+  throw PlatformError("Datei " + EscapeControls(path) + " kann nicht geöffnet werden");
 }
 
 [[noreturn]] void CannotCreate(const std::string& path) {
-  throw PlatformError("Datei " + path + " kann nicht erstellt werden");
-}
-
-// A saved file replaces the file a link points to, not the link.
-fs::path ResolvedTarget(const fs::path& target) {
-  std::error_code error;
-  if (!fs::is_symlink(target, error)) return target;
-  const fs::path resolved = fs::canonical(target, error);
-  return error ? target : resolved;
-}
-
-// A name beside the target that no file holds yet, so the old file stays whole until the new
-// one is complete.
-fs::path FreeTemporaryBeside(const fs::path& target) {
-  for (int attempt = 1;; ++attempt) {
-    fs::path candidate = target;
-    candidate += "~" + std::to_string(attempt) + ".tmp";
-    std::error_code error;
-    if (!fs::exists(candidate, error) && !error) return candidate;
-    if (attempt == 1000) return {};
-  }
-}
-
-bool WriteWhole(const fs::path& path, const std::string& bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) return false;
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  // Only a flush and a close show whether the data reached the disk, a full one included.
-  file.flush();
-  file.close();
-  return !file.fail();
+  throw PlatformError("Datei " + EscapeControls(path) + " kann nicht erstellt werden");
 }
 
 // One field is one line: a line end or a zero byte inside a text (pasted, say) would shift
@@ -135,22 +147,30 @@ std::string FieldLine(const std::string& text) {
 
 ValueFileContent ReadValueFile(std::istream& bytes) {
   LineSplitter splitter;
-  std::array<char, 64 * 1024> chunk;
-  while (bytes) {
+  std::array<char, ChunkSize> chunk;
+  while (!splitter.Done()) {
     bytes.read(chunk.data(), chunk.size());
     const auto got = static_cast<std::size_t>(bytes.gcount());
-    if (got == 0) break;
-    if (!splitter.Feed(chunk.data(), got)) break;
+    if (got > 0) splitter.Feed(chunk.data(), got);
+    if (!bytes) break;  // the end, or a read error
+    if (splitter.WantsRoom()) {
+      const std::streamsize rest = bytes.rdbuf()->in_avail();
+      if (rest > 0) splitter.MakeRoom(static_cast<std::size_t>(rest));
+    }
   }
   return splitter.Finish();
 }
 
-void ApplyValueFile(PayoutSheet& sheet, const ValueFileContent& content) {
+void ApplyValueFile(PayoutSheet& sheet, ValueFileContent content) {
   sheet.SetRowLevel(content.level);
+  std::vector<std::string>& lines = content.lines;
+  const auto take = [&lines](std::size_t line) {
+    return line < lines.size() ? std::move(lines[line]) : std::string();
+  };
   for (int row = 0; row <= sheet.LastVisibleRow(); ++row) {
     const auto line = static_cast<std::size_t>(2 * row);
-    sheet.SetText(AmountField(row), line < content.lines.size() ? content.lines[line] : "");
-    sheet.SetText(CountField(row), line + 1 < content.lines.size() ? content.lines[line + 1] : "");
+    sheet.SetText(AmountField(row), take(line));
+    sheet.SetText(CountField(row), take(line + 1));
   }
 }
 
@@ -164,39 +184,15 @@ std::string ValueFileBytes(const PayoutSheet& sheet) {
 }
 
 void LoadValues(PayoutSheet& sheet, const std::string& path) {
-  const fs::path file = PathFromUtf8(path);
-  std::error_code error;
-  if (fs::is_directory(file, error)) CannotOpen(path);
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream.is_open()) CannotOpen(path);
-  const ValueFileContent content = ReadValueFile(stream);
-  if (stream.bad()) CannotOpen(path);
-  ApplyValueFile(sheet, content);
+  SystemInput file(path);
+  if (!file.is_open()) CannotOpen(path);
+  ValueFileContent content = ReadValueFile(file);
+  if (file.bad()) CannotOpen(path);
+  ApplyValueFile(sheet, std::move(content));
 }
 
 void SaveValues(const PayoutSheet& sheet, const std::string& path) {
-  const fs::path target = ResolvedTarget(PathFromUtf8(path));
-  std::error_code error;
-  const fs::file_status old = fs::status(target, error);
-  const bool replacing = fs::exists(old);
-  if (fs::is_directory(old)) CannotCreate(path);
-  // A file marked read-only stays as it is, as it would where the system refuses to replace it.
-  if (replacing && (old.permissions() & fs::perms::owner_write) == fs::perms::none) {
-    CannotCreate(path);
-  }
-
-  const fs::path temporary = FreeTemporaryBeside(target);
-  if (temporary.empty()) CannotCreate(path);
-  if (!WriteWhole(temporary, ValueFileBytes(sheet))) {
-    fs::remove(temporary, error);
-    CannotCreate(path);
-  }
-  if (replacing) fs::permissions(temporary, old.permissions(), error);
-  fs::rename(temporary, target, error);
-  if (error) {
-    fs::remove(temporary, error);
-    CannotCreate(path);
-  }
+  if (!ReplaceFileContents(path, ValueFileBytes(sheet))) CannotCreate(path);
 }
 
 }  // namespace pavenzo

@@ -2,6 +2,7 @@
 
 #include "platform/cp1252.h"
 #include "reports/clipboard_report.h"
+#include "reports/report_content.h"
 
 #include <cstdint>
 #include <exception>
@@ -60,7 +61,8 @@ std::u16string WordText(const std::string& utf8) {
 // a failure part way leaves the later ones as they were.
 void BuildDocument(automation::Automation& automation, const PayoutSheet& sheet, ObjectPtr& app,
                    ObjectPtr& doc, ObjectPtr& table) {
-  const std::vector<ResultLine>& lines = sheet.ResultLines();
+  const ReportContent content = MakeReportContent(sheet);
+  const std::vector<ResultLine>& lines = content.lines;
   auto rows = static_cast<std::int32_t>(lines.size());
   std::int32_t columns = 3;
 
@@ -73,7 +75,7 @@ void BuildDocument(automation::Automation& automation, const PayoutSheet& sheet,
   Call(selection(), "TypeParagraph");
   Call(selection(), "TypeParagraph");
   Call(selection(), "MoveUp", {LineUnit, 2});
-  Put(selection(), "Text", WordText("Stückelungsliste"));
+  Put(selection(), "Text", WordText(content.heading));
   Put(Get(selection(), "Font"), "Underline", SingleUnderline);
   Call(selection(), "Movedown", {LineUnit, 2});
 
@@ -100,14 +102,14 @@ void BuildDocument(automation::Automation& automation, const PayoutSheet& sheet,
   Put(Get(app, "ActiveDocument"), "AutoHyphenation", true);
   Call(selection(), "MoveDown", {LineUnit, 1});
   Call(selection(), "TypeParagraph");
-  Put(selection(), "Text", WordText(TotalLine(sheet)));
+  Put(selection(), "Text", WordText(content.total));
   Call(selection(), "MoveRight", {CharacterUnit, 1});
   Call(selection(), "TypeParagraph");
   Call(selection(), "TypeParagraph");
-  Put(selection(), "Text", WordText("In Worten: "));
+  Put(selection(), "Text", WordText(content.wordsLabel));
   Call(selection(), "MoveRight", {CharacterUnit, 1});
   Call(selection(), "TypeParagraph");
-  Put(selection(), "Text", WordText(SumInWords(sheet)));
+  Put(selection(), "Text", WordText(content.words));
   Call(selection(), "MoveRight", {CharacterUnit, 1});
   Put(app, "Visible", true);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
-
 #include "core/sheet.h"
 #include "platform/automation.h"
 #include "platform/beeper.h"
 #include "platform/clipboard.h"
+
+#include <functional>
 
 namespace pavenzo {
 

@@ -20,7 +20,7 @@ struct CursorArt {
   int hotY;
 };
 
-constexpr std::array<CursorArt, 7> kCursors{{
+constexpr std::array<CursorArt, 7> Cursors{{
     {100, "pfeil", 0, 0},
     {101, "hand", 12, 1},
     {102, "no", 16, 11},
@@ -30,10 +30,10 @@ constexpr std::array<CursorArt, 7> kCursors{{
     {106, "pflg", 0, 0},
 }};
 
-constexpr QSize kButtonSize(22, 22);
-constexpr QSize kCursorSize(32, 32);
-constexpr QSize kLogoSize(90, 29);
-constexpr QSize kHelpSize(335, 351);
+constexpr QSize ButtonSize(22, 22);
+constexpr QSize CursorSize(32, 32);
+constexpr QSize LogoSize(90, 29);
+constexpr QSize HelpSize(335, 351);
 
 // The pictures are drawn for the screen's pixel ratio, so that they stay sharp on a scaled
 // screen while the window lays them out in its own (logical) pixels.
@@ -84,7 +84,7 @@ QHash<QString, QPixmap>& Cache() {
   return cache;
 }
 
-QHash<int, QCursor>& Cursors() {
+QHash<int, QCursor>& CursorCache() {
   static QHash<int, QCursor> cursors;
   return cursors;
 }
@@ -93,7 +93,7 @@ QHash<int, QCursor>& Cursors() {
 // application shuts down rather than at the end of the process.
 void ClearCaches() {
   Cache().clear();
-  Cursors().clear();
+  CursorCache().clear();
 }
 
 // Pictures are drawn once and shared afterwards; QPixmap copies are cheap handles.
@@ -123,17 +123,16 @@ bool IsPictureName(const QString& name) {
 
 QPixmap ButtonPicture(const QString& name) {
   if (!IsPictureName(name)) return {};
-  return Cached(QStringLiteral("buttons/") + name, kButtonSize);
+  return Cached(QStringLiteral("buttons/") + name, ButtonSize);
 }
 
 QCursor ProgramCursor(int number) {
-  QHash<int, QCursor>& cursors = Cursors();
+  QHash<int, QCursor>& cursors = CursorCache();
   auto found = cursors.constFind(number);
   if (found != cursors.constEnd()) return *found;
-  for (const CursorArt& art : kCursors) {
+  for (const CursorArt& art : Cursors) {
     if (art.number != number) continue;
-    const QPixmap pixmap =
-        Cached(QStringLiteral("cursors/") + QLatin1String(art.name), kCursorSize);
+    const QPixmap pixmap = Cached(QStringLiteral("cursors/") + QLatin1String(art.name), CursorSize);
     if (pixmap.isNull()) break;
     return *cursors.insert(number, QCursor(pixmap, art.hotX, art.hotY));
   }
@@ -141,11 +140,11 @@ QCursor ProgramCursor(int number) {
 }
 
 QPixmap Logo() {
-  return Cached(QStringLiteral("logo"), kLogoSize);
+  return Cached(QStringLiteral("logo"), LogoSize);
 }
 
 QPixmap HelpPicture() {
-  return Cached(QStringLiteral("help"), kHelpSize);
+  return Cached(QStringLiteral("help"), HelpSize);
 }
 
 }  // namespace pavenzo::artwork

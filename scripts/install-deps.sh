@@ -7,9 +7,14 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
-  clang-14 libclang-rt-14-dev
-  fonts-liberation2 qt6-translations-l10n
+  clang-14 libclang-rt-14-dev clang-format-14 git
+  fonts-liberation2 qt6-translations-l10n poppler-utils
   xvfb xauth
+  tigervnc-standalone-server
+  librsvg2-bin
+  lintian desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
+  libglib2.0-bin bash-completion xdotool
+  hyperfine time
 )
 for option in "$@"; do
   case $option in

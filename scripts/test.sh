@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the suite in a normal build and again with AddressSanitizer and
-# UndefinedBehaviorSanitizer, a short run of each fuzzer, and the Windows build under Wine.
+# UndefinedBehaviorSanitizer, a short run of each fuzzer, and the Windows build under Wine;
+# first the format and the layers' includes, and every build treats warnings as errors.
+# Between them: run.sh without a display, and the Debian package with its desktop files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -12,14 +14,23 @@ export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=$(mktemp -d)
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
-echo "== normal build"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+echo "== format and layers"
+bash scripts/check-code.sh
+
+echo "== normal build, warnings as errors"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAVENZO_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
+echo "== run.sh without a display"
+bash scripts/check-run-vnc.sh
+
+echo "== Debian package"
+bash scripts/check-package.sh
+
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPAVENZO_SANITIZE=ON \
-  -DPAVENZO_BENCH=OFF >/dev/null
+  -DPAVENZO_BENCH=OFF -DPAVENZO_WERROR=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$root/tests/lsan.supp \

@@ -1,5 +1,15 @@
 #include "ui/Unit1.h"
 
+#include "resources/artwork.h"
+#include "ui/Unit2.h"
+#include "ui/field_menus.h"
+#include "ui/inactive_snapshot.h"
+#include "ui/picture.h"
+#include "ui/redit.h"
+#include "ui/wide_caret.h"
+#include "ui/window_mover.h"
+#include "ui/work_area.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -9,16 +19,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTreeWidget>
-
-#include "reports/clipboard_report.h"
-#include "reports/value_file.h"
-#include "resources/artwork.h"
-#include "ui/Unit2.h"
-#include "ui/picture.h"
-#include "ui/redit.h"
-#include "ui/wide_caret.h"
-#include "ui/window_mover.h"
 
 namespace pavenzo {
 
@@ -40,6 +42,9 @@ const QColor ListColor{233, 236, 248};
 const QColor SumColor{252, 249, 186};
 const QColor HeaderColor{192, 192, 192};
 const QColor MakerColor{180, 165, 120};
+// The window's backgrounds are fixed, so its text is too: light text from a dark desktop theme
+// would not be legible on them.
+const QColor TextColor = Qt::black;
 
 QFont CourierNew() {
   QFont font(QStringLiteral("Courier New"));
@@ -67,16 +72,22 @@ void SetColors(QWidget* widget, const QColor& background, const QColor& text) {
   widget->setAutoFillBackground(true);
 }
 
-// A rectangle with 20 × 20 corner ellipses, the window's outline.
-QRegion RoundedRegion(int width, int height) {
-  constexpr int d = 20;
-  QRegion region(d / 2, 0, width - d, height);
-  region += QRegion(0, d / 2, width, height - d);
-  region += QRegion(0, 0, d, d, QRegion::Ellipse);
-  region += QRegion(width - d, 0, d, d, QRegion::Ellipse);
-  region += QRegion(0, height - d, d, d, QRegion::Ellipse);
-  region += QRegion(width - d, height - d, d, d, QRegion::Ellipse);
+// A rectangle with corner ellipses `d` wide and high.
+QRegion RoundedRegion(const QRect& rect, int d) {
+  QRegion region(rect.adjusted(d / 2, 0, -d / 2, 0));
+  region += QRegion(rect.adjusted(0, d / 2, 0, -d / 2));
+  region += QRegion(rect.left(), rect.top(), d, d, QRegion::Ellipse);
+  region += QRegion(rect.right() + 1 - d, rect.top(), d, d, QRegion::Ellipse);
+  region += QRegion(rect.left(), rect.bottom() + 1 - d, d, d, QRegion::Ellipse);
+  region += QRegion(rect.right() + 1 - d, rect.bottom() + 1 - d, d, d, QRegion::Ellipse);
   return region;
+}
+
+// The window's outline is the rim of its region: 2 pixels at the top and left, 3 at the bottom
+// and right, as a 3-pixel pen draws it around the rectangle one pixel short of the window. Cut
+// from the region itself, it meets the region's edge at every height, corners included.
+QRegion OutlineOf(const QRegion& window, const QRect& rect) {
+  return window - RoundedRegion(rect.adjusted(2, 2, -3, -3), 16);
 }
 
 void SetBusyCursor(bool busy) {
@@ -94,11 +105,12 @@ TForm1::TForm1(Form1Services services, QWidget* parent)
       services_(services),
       word_({services.automation, services.clipboard, services.beeper, SetBusyCursor}),
       caretStyle_(new WideCaretStyle),
-      mover_(new WindowMover(this)) {
+      mover_(new WindowMover(this)),
+      keys_([this](int key, bool down) { return RunKeyCommand(key, down); },
+            [this] { ShowCaretOfFocusedField(); }) {
   setWindowTitle(QGuiApplication::applicationDisplayName());
-  ConnectApplicationState();
   setCursor(artwork::ProgramCursor(100));
-  SetColors(this, BackColor, palette().color(QPalette::WindowText));
+  SetColors(this, BackColor, TextColor);
   setFont(CourierNew());
   CreateResultList();
   CreateFields();
@@ -108,12 +120,13 @@ TForm1::TForm1(Form1Services services, QWidget* parent)
   CreateHeaderLabels();
   CreateSumAndMakerLabels();
   CreateLogo();
-  CreateMenus();
+  CreateFieldMenusAndInput();
   setFixedWidth(2 * lv->x() + lv->width() + AmountEdit[0]->width() + CountEdit[0]->width() + 6);
   FitHeight();
   CenterHorizontally();
   CreateSnapshot();
   sheet_.SetObserver(this);
+  backup_.SetObserver(this);
   ShowButtonLooks();
   AmountEdit[0]->setFocus();
   // Last child, so that it outlives the fields that use it.
@@ -123,17 +136,7 @@ TForm1::TForm1(Form1Services services, QWidget* parent)
 // The snapshot and the backup go with their members; the Word report asks its Word to quit.
 TForm1::~TForm1() {
   sheet_.SetObserver(nullptr);
-}
-
-void TForm1::ConnectApplicationState() {
-  connect(qApp, &QGuiApplication::applicationStateChanged, this,
-          [this](Qt::ApplicationState state) {
-            if (state == Qt::ApplicationActive) {
-              AppActivate();
-            } else if (appActive_) {
-              AppDeactivate();
-            }
-          });
+  backup_.SetObserver(nullptr);
 }
 
 void TForm1::CreateResultList() {
@@ -156,11 +159,10 @@ void TForm1::CreateResultList() {
   for (int column = 1; column <= 3; ++column) {
     lv->setColumnWidth(column, ColumnWidths[column - 1]);
   }
-  SetColors(lv, ListColor, Qt::black);
-  SetColors(lv->viewport(), ListColor, Qt::black);
+  SetColors(lv, ListColor, TextColor);
+  SetColors(lv->viewport(), ListColor, TextColor);
   lv->setFont(CourierNew());
   lv->viewport()->setCursor(artwork::ProgramCursor(100));
-  lv->installEventFilter(this);
 }
 
 void TForm1::CreateFields() {
@@ -182,29 +184,10 @@ void TForm1::CreateFields() {
       edit->setFont(font());
       connect(edit, &QLineEdit::textChanged, this,
               [this, edit](const QString& text) { EditChange(edit, text); });
-      edit->installEventFilter(this);
       if (previous) setTabOrder(previous, edit);
       previous = edit;
     }
   }
-}
-
-void TForm1::CreateButtons() {
-  for (int i = 0; i < ButtonCount; ++i) {
-    buttons_[i] = std::make_unique<CommandButton>(this, ButtonTable[i]);
-  }
-  ConnectButton(ButtonId::lado, &TForm1::ladoMouseDown, &TForm1::ladoMouseUp);
-  ConnectButton(ButtonId::spo, &TForm1::spoMouseDown, &TForm1::spoMouseUp);
-  ConnectButton(ButtonId::zwo, &TForm1::zwoMouseDown, &TForm1::zwoMouseUp);
-  ConnectButton(ButtonId::dro, &TForm1::droMouseDown, &TForm1::droMouseUp);
-  ConnectButton(ButtonId::recho, &TForm1::rechoMouseDown, &TForm1::rechoMouseUp);
-  ConnectButton(ButtonId::wo, &TForm1::woMouseDown, &TForm1::woMouseUp);
-  ConnectButton(ButtonId::neuo, &TForm1::neuoMouseDown, &TForm1::neuoMouseUp);
-  ConnectButton(ButtonId::fo, &TForm1::foMouseDown, &TForm1::foMouseUp);
-  ConnectButton(ButtonId::l, &TForm1::lMouseDown, &TForm1::lMouseUp);
-  ConnectButton(ButtonId::r, &TForm1::rMouseDown, &TForm1::rMouseUp);
-  ConnectButton(ButtonId::mio, &TForm1::mioMouseDown, &TForm1::mioMouseUp);
-  ConnectButton(ButtonId::zuo, &TForm1::zuoMouseDown, &TForm1::zuoMouseUp);
 }
 
 // From the right edge of the count fields leftwards, without gaps.
@@ -236,7 +219,7 @@ void TForm1::CreateHeaderLabels() {
   for (int i = 0; i < 6; ++i) {
     auto* label = new QLabel(QString::fromUtf8(captions[i]), this);
     label->setFont(Arial(8, true));
-    SetColors(label, HeaderColor, Qt::black);
+    SetColors(label, HeaderColor, TextColor);
     label->setCursor(artwork::ProgramCursor(100));
     label->setAlignment(Qt::AlignCenter);
     label->setGeometry(places[i]);
@@ -249,7 +232,7 @@ void TForm1::CreateSumAndMakerLabels() {
   Label2 = new QLabel(this);
   Label2->setObjectName(QStringLiteral("Label2"));
   Label2->setFont(CourierNew());
-  SetColors(Label2, SumColor, Qt::black);
+  SetColors(Label2, SumColor, TextColor);
   Label2->setAlignment(Qt::AlignCenter);
   Label2->setCursor(artwork::ProgramCursor(100));
   Label2->setGeometry(caption.x() + caption.width() + 3, caption.y(), lv->width() - 45 - 3,
@@ -275,22 +258,43 @@ void TForm1::CreateLogo() {
   connect(Image1, &Picture::Pressed, this, &TForm1::Image1MouseDown);
 }
 
-void TForm1::CreateMenus() {
-  pop = new QMenu(this);
-  kop = pop->addAction(QStringLiteral("&Kopieren"), this, &TForm1::kopClick);
-  einf = pop->addAction(QStringLiteral("&Einfügen"), this, &TForm1::einfClick);
-  lschen1 = pop->addAction(QStringLiteral("&Löschen"), this, &TForm1::lschen1Click);
-  connect(pop, &QMenu::aboutToShow, this, &TForm1::popPopup);
+void TForm1::CreateFieldMenusAndInput() {
+  menus_ = new FieldMenus(this, sheet_, services_.clipboard, services_.errors);
+  input_ = new FieldInput(
+      this, {sheet_, AmountEdit, CountEdit, lv, services_.clipboard, services_.errors, *menus_,
+             keys_, [this] { ShowCaretOfFocusedField(); }});
+  for (int row = 0; row < PayoutSheet::RowCount; ++row) {
+    input_->Watch(AmountEdit[row]);
+    input_->Watch(CountEdit[row]);
+  }
+  input_->Watch(lv);
+  // Keys held while a menu opens or another program comes up are released where the window does
+  // not see it.
+  for (QMenu* menu : {menus_->pop, menus_->pop2}) {
+    connect(menu, &QMenu::aboutToShow, this, [this] { keys_.ForgetPresses(); });
+  }
+  connect(qApp, &QGuiApplication::applicationStateChanged, this,
+          [this](Qt::ApplicationState state) {
+            if (state != Qt::ApplicationActive) keys_.ForgetPresses();
+          });
+}
 
-  pop2 = new QMenu(this);
-  kop2 = pop2->addAction(QStringLiteral("&Kopieren"), this, &TForm1::kopClick);
-  einf2 = pop2->addAction(QStringLiteral("&Einfügen"), this, &TForm1::einf2Click);
-  Lschen2 = pop2->addAction(QStringLiteral("&Löschen"), this, &TForm1::lschen1Click);
-  connect(pop2, &QMenu::aboutToShow, this, &TForm1::pop2Popup);
+// Created last, so that it lies over the pictures and labels.
+void TForm1::CreateSnapshot() {
+  std::vector<QWidget*> live = {lv};
+  live.insert(live.end(), AmountEdit.begin(), AmountEdit.end());
+  live.insert(live.end(), CountEdit.begin(), CountEdit.end());
+  snapshot_ = new InactiveSnapshot(
+      {this, BackColor, Image1, lv->viewport(), std::move(live), [this] { StartWindowDrag(); }});
+  Snapshot = snapshot_->Snapshot();
+}
+
+bool TForm1::AppActive() const {
+  return !snapshot_ || snapshot_->AppActive();
 }
 
 void TForm1::CenterHorizontally() {
-  move((workArea_.width() - width()) / 2 + workArea_.left(), y());
+  move(CenteredStart(workArea_.left(), workArea_.width(), width()), y());
 }
 
 TREdit* TForm1::Edit(FieldRef field) const {
@@ -304,14 +308,16 @@ void TForm1::FitHeight() {
   if (h == height()) return;
   setFixedHeight(h);
   CenterVertically();
-  windowRegion_ = RoundedRegion(width(), h);
+  const QRect rect(0, 0, width(), h);
+  windowRegion_ = RoundedRegion(rect, 20);
+  outline_ = OutlineOf(windowRegion_, rect);
   setMask(windowRegion_);
   update();
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
 }
 
 void TForm1::CenterVertically() {
-  move(x(), workArea_.top() + (workArea_.height() - height()) / 2);
+  move(x(), CenteredStart(workArea_.top(), workArea_.height(), height()));
 }
 
 void TForm1::StartWindowDrag() {
@@ -337,9 +343,8 @@ void TForm1::paintEvent(QPaintEvent*) {
   for (const QLabel* label : HeaderLabel) frame(label);
   frame(lv);
   frame(Label2);
-  painter.setPen(QPen(OutlineColor, 3));
-  painter.drawRoundedRect(QRect(0, 0, width() - 2, height() - 2), 10, 10);
-  if (appActive_) ShowCaretOfFocusedField();
+  for (const QRect& rim : outline_) painter.fillRect(rim, OutlineColor);
+  if (AppActive()) ShowCaretOfFocusedField();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -352,13 +357,22 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::FieldChanged(FieldRef field) {
   TREdit* edit = Edit(field);
   const QString text = QString::fromStdString(sheet_.Text(field));
-  if (edit->text() != text) edit->setText(text);
+  if (edit->text() != text) {
+    // The sheet holds the text already; it must not come back as an edit of the field.
+    const QSignalBlocker noEcho(edit);
+    edit->setText(text);
+    edit->Caret().Show();
+  }
   edit->SetBackground(sheet_.IsMarked(field) ? ErrorColor : EditColor);
   ShowButtonLooks();
 }
 
 void TForm1::ResultChanged() {
   ShowResult();
+  ShowButtonLooks();
+}
+
+void TForm1::BackupChanged() {
   ShowButtonLooks();
 }
 
@@ -394,87 +408,31 @@ void TForm1::ShowRowVisibility() {
 }
 
 void TForm1::ShowButtonLooks() {
-  Button(ButtonId::zwo).SetLook(sheet_.HasResult());
-  Button(ButtonId::dro).SetLook(sheet_.HasResult());
-  Button(ButtonId::neuo).SetLook(sheet_.HasInput());
-  Button(ButtonId::wo).SetLook(backup_.BackupValid());
-  Button(ButtonId::l).SetLook(sheet_.RowLevel() > 0);
-  Button(ButtonId::r).SetLook(sheet_.RowLevel() < PayoutSheet::MaxRowLevel);
+  for (const auto& button : buttons_) {
+    if (button->HasLooks()) button->SetLook(Applies(button->Info().id));
+  }
 }
 
 void TForm1::CarryOut(const Outcome& outcome) {
-  if (outcome.focus) FocusWithCaretAtEnd(Edit(*outcome.focus));
+  if (outcome.focus) Edit(*outcome.focus)->FocusWithCaretAtEnd();
   if (outcome.beep) services_.beeper.Beep();
 }
 
-void TForm1::FocusWithCaretAtEnd(TREdit* edit) {
-  edit->setFocus(Qt::OtherFocusReason);
-  edit->PlaceCaret(edit->text().size());
+void TForm1::ShowCaretOfFocusedField() {
+  auto* edit = qobject_cast<TREdit*>(focusWidget());
+  if (edit && AppActive()) ShowWideCaret(edit, caretStyle_);
 }
 
-void TForm1::FocusWithCaretAtStart(TREdit* edit) {
-  edit->setFocus(Qt::OtherFocusReason);
-  edit->PlaceCaret(0);
+void TForm1::EditChange(TREdit* edit, const QString& text) {
+  sheet_.SetText(edit->Field(), text.toStdString());
 }
 
-// --- the commands
-
-void TForm1::Calculate() {
-  Guarded([this] { CarryOut(sheet_.Calculate()); });
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  if (!keys_.FormKeyDown(event)) QWidget::keyPressEvent(event);
 }
 
-void TForm1::LoadValues() {
-  const std::optional<std::string> path = services_.dialogs.AskOpenPath(this);
-  if (!path) return;
-  Guarded([&] { ::pavenzo::LoadValues(sheet_, *path); });
-  FitHeight();
-  ShowButtonLooks();
-  update();
-}
-
-void TForm1::SaveValues() {
-  const std::optional<std::string> path = services_.dialogs.AskSavePath(this);
-  if (!path) return;
-  Guarded([&] { ::pavenzo::SaveValues(sheet_, *path); });
-}
-
-void TForm1::CopyListToClipboard() {
-  if (!sheet_.HasResult()) return;
-  Guarded([this] { ::pavenzo::CopyListToClipboard(sheet_, services_.clipboard); });
-}
-
-void TForm1::PrintViaWord() {
-  if (!sheet_.HasResult()) return;
-  Guarded([this] { word_.PrintViaWord(sheet_); });
-}
-
-void TForm1::NewSheet() {
-  if (!sheet_.HasInput()) return;
-  Guarded([this] { CarryOut(backup_.NewSheet(sheet_)); });
-  ShowButtonLooks();
-}
-
-void TForm1::RestoreSheet() {
-  Guarded([this] { backup_.RestoreSheet(sheet_); });
-  FitHeight();
-  ShowButtonLooks();
-  update();
-}
-
-void TForm1::ToggleHelp() {
-  if (!Form2) return;
-  if (Form2->isVisible()) {
-    Form2->close();
-    return;
-  }
-  Form2->move(x() + 50, y() + 85);
-  Form2->show();
-  Form2->raise();
-  Form2->activateWindow();
-}
-
-void TForm1::MinimizeApplication() {
-  showMinimized();
+void TForm1::keyReleaseEvent(QKeyEvent* event) {
+  keys_.FormKeyUp(event);
 }
 
 }  // namespace pavenzo

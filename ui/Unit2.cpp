@@ -1,13 +1,13 @@
 #include "ui/Unit2.h"
 
+#include "resources/artwork.h"
+#include "ui/picture.h"
+#include "ui/window_mover.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-
-#include "resources/artwork.h"
-#include "ui/picture.h"
-#include "ui/window_mover.h"
 
 namespace pavenzo {
 
@@ -36,6 +36,7 @@ TForm2::TForm2(QWidget* parent)
   Label1->setAutoFillBackground(true);
   QPalette colors = Label1->palette();
   colors.setColor(QPalette::Window, QColor(216, 215, 190));
+  colors.setColor(QPalette::WindowText, Qt::black);
   Label1->setPalette(colors);
   Label1->setCursor(artwork::ProgramCursor(101));
   Label1->move(228, 326);

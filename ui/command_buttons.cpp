@@ -5,22 +5,7 @@
 
 namespace pavenzo {
 
-const std::array<ButtonInfo, ButtonCount> ButtonTable = {{
-    {"lado", "ladu", "Werte laden (L)", nullptr, nullptr},
-    {"spo", "spu", "Werte speichern (S)", nullptr, nullptr},
-    {"zwo", "zwu", "Liste in Zwischenablage (Z)", "zwn", "zwg"},
-    {"dro", "dru", "über WORD drucken (D)", "drob", "drog"},
-    {"recho", "rechu", "Rechnen (Enter)", nullptr, nullptr},
-    {"wo", "wu", "Werte von letztem \"Neu\" wiederherstellen (W)", "wg", nullptr},
-    {"neuo", "neuu", "Neu (N)", "neun", "neug"},
-    {"fo", "fu", "Hinweis (F1)", nullptr, nullptr},
-    {"l", "lu", "Vermindern (Bild hoch)", "loo", "log"},
-    {"r", "ru", "Erweitern (Bild runter)", "roo", "rog"},
-    {"mio", "miu", "Minimieren (Leertaste)", nullptr, nullptr},
-    {"zuo", "zuu", "Beenden (ESC)", nullptr, nullptr},
-}};
-
-CommandButton::CommandButton(QWidget* parent, const ButtonInfo& info)
+CommandButton::CommandButton(QWidget* parent, const CommandInfo& info)
     : info_(&info), face_(new Picture(parent)), pressed_(new Picture(parent)) {
   face_->setObjectName(QString::fromLatin1(info.name));
   face_->SetPicture(artwork::ButtonPicture(QString::fromLatin1(info.name)));

@@ -7,8 +7,8 @@ namespace pavenzo {
 
 namespace {
 
-const QString kFilter = QStringLiteral("Pavenzo-Datei (*.pvz)");
-const QString kExtension = QStringLiteral("pvz");
+const QString Filter = QStringLiteral("Pavenzo-Datei (*.pvz)");
+const QString Extension = QStringLiteral("pvz");
 
 }  // namespace
 
@@ -16,8 +16,8 @@ std::optional<std::string> QtFileDialogs::Ask(QWidget* parent, QFileDialog::Acce
   QFileDialog dialog(parent);
   if (!folder_.isEmpty()) dialog.setDirectory(folder_);
   dialog.setAcceptMode(mode);
-  dialog.setNameFilter(kFilter);
-  dialog.setDefaultSuffix(kExtension);
+  dialog.setNameFilter(Filter);
+  dialog.setDefaultSuffix(Extension);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                      : QFileDialog::AnyFile);
   dialog.selectFile(QString());
@@ -25,10 +25,13 @@ std::optional<std::string> QtFileDialogs::Ask(QWidget* parent, QFileDialog::Acce
   QString path = dialog.selectedFiles().constFirst();
   // Some native dialogs leave a bare name bare.
   if (mode == QFileDialog::AcceptSave && QFileInfo(path).suffix().isEmpty()) {
-    path += QLatin1Char('.') + kExtension;
+    path += QLatin1Char('.') + Extension;
   }
-  folder_ = QFileInfo(path).absolutePath();
   return path.toStdString();
+}
+
+void QtFileDialogs::Succeeded(const std::string& path) {
+  folder_ = QFileInfo(QString::fromStdString(path)).absolutePath();
 }
 
 std::optional<std::string> QtFileDialogs::AskSavePath(QWidget* parent) {

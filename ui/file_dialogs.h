@@ -8,12 +8,14 @@
 namespace pavenzo {
 
 // The real dialogs: "Pavenzo-Datei" files, extension "pvz" added to a bare name, and a question
-// before an existing file is overwritten. Each opens in the folder of the file chosen last, where
-// the week's sheets usually lie.
+// before an existing file is overwritten. Each opens in the folder of the file saved or loaded
+// last, where the week's sheets usually lie; a folder where that failed (say /proc, where the
+// dialog's listing can block for ever) is not offered again.
 class QtFileDialogs : public FileDialogs {
  public:
   std::optional<std::string> AskSavePath(QWidget* parent) override;
   std::optional<std::string> AskOpenPath(QWidget* parent) override;
+  void Succeeded(const std::string& path) override;
 
  private:
   std::optional<std::string> Ask(QWidget* parent, QFileDialog::AcceptMode mode);

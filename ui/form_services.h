@@ -1,12 +1,12 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "platform/automation.h"
 #include "platform/beeper.h"
 #include "platform/clipboard.h"
 #include "platform/error_handler.h"
+
+#include <optional>
+#include <string>
 
 class QWidget;
 
@@ -19,6 +19,8 @@ class FileDialogs {
   virtual ~FileDialogs() = default;
   virtual std::optional<std::string> AskSavePath(QWidget* parent) = 0;
   virtual std::optional<std::string> AskOpenPath(QWidget* parent) = 0;
+  // The file at `path` was saved or loaded; the next dialog may start in its folder.
+  virtual void Succeeded(const std::string& path) = 0;
 };
 
 // Everything the main window needs from outside, handed in so that tests pass doubles.

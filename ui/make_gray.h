@@ -4,7 +4,7 @@
 
 namespace pavenzo {
 
-// The greyed form of a picture: every pixel becomes the grey nearest to its colour, the mean of
+// The grayed form of a picture: every pixel becomes the gray nearest to its colour, the mean of
 // its red, green and blue.
 QImage MakeGray(const QImage& image);
 

@@ -2,10 +2,12 @@
 
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QPainter>
 
 namespace pavenzo {
 
-TREdit::TREdit(QWidget* parent, FieldRef field) : QLineEdit(parent), field_(field) {
+TREdit::TREdit(QWidget* parent, FieldRef field)
+    : QLineEdit(parent), field_(field), caret_(new WideCaret(this)) {
   setFrame(false);
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   setAutoFillBackground(true);
@@ -31,6 +33,22 @@ void TREdit::PlaceCaret(int position) {
   setCursorPosition(position);
 }
 
+void TREdit::FocusWithCaretAtEnd() {
+  setFocus(Qt::OtherFocusReason);
+  PlaceCaret(text().size());
+}
+
+void TREdit::FocusWithCaretAtStart() {
+  setFocus(Qt::OtherFocusReason);
+  PlaceCaret(0);
+}
+
+void TREdit::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  QPainter painter(this);
+  caret_->Paint(painter);
+}
+
 void TREdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   switch (event->reason()) {
@@ -45,6 +63,12 @@ void TREdit::focusInEvent(QFocusEvent* event) {
     default:
       selectAll();
   }
+}
+
+void ShowWideCaret(TREdit* field, QStyle* caretStyle) {
+  if (!field) return;
+  if (field->style() != caretStyle) field->setStyle(caretStyle);
+  field->Caret().Show();
 }
 
 }  // namespace pavenzo

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QLineEdit>
-
 #include "core/sheet.h"
+#include "ui/wide_caret.h"
+
+#include <QLineEdit>
 
 namespace pavenzo {
 
@@ -17,22 +18,29 @@ class TREdit : public QLineEdit {
   int Tag() const { return field_.row; }
   bool IsAmount() const { return field_.column == Column::Amount; }
 
-  // The limit for typed text only; texts set by the program may be longer.
-  int MaxTypedLength() const { return IsAmount() ? 12 : 3; }
-
   void SetBackground(const QColor& color);
   QColor Background() const;
 
   // Caret at `position`, nothing selected.
   void PlaceCaret(int position);
+  // The focus, with nothing selected and the caret after the last character or before the first.
+  void FocusWithCaretAtEnd();
+  void FocusWithCaretAtStart();
   // Where the selection starts, or the caret stands when nothing is selected.
   int SelectionStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
 
+  WideCaret& Caret() const { return *caret_; }
+
  protected:
   void focusInEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   FieldRef field_;
+  WideCaret* caret_;
 };
+
+// Gives the field the style without Qt's narrow caret, and shows the wide one.
+void ShowWideCaret(TREdit* field, QStyle* caretStyle);
 
 }  // namespace pavenzo

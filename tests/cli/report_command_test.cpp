@@ -2,9 +2,10 @@
 
 #include "cli/command_line.h"
 #include "cli/stdout_clipboard.h"
-
-#include "recording_automation.h"
-#include "temp_dir.h"
+#include "command_run.h"
+#include "support/recording_automation.h"
+#include "support/temp_dir.h"
+#include "support/test_streams.h"
 
 #include <gtest/gtest.h>
 
@@ -13,36 +14,23 @@
 #include <vector>
 
 #ifdef _WIN32
+#include <cstdio>
+
 #include <fcntl.h>
 #include <io.h>
-
-#include <cstdio>
 #endif
 
 namespace pavenzo::cli {
 namespace {
 
-std::string Fixture(const std::string& name) {
-  return std::string(FIXTURE_DIR) + "/" + name;
-}
-
-// Text output ends its lines as the system does.
-std::string Native(const std::string& text) {
-  std::string native;
-  for (const char ch : text) native += ch == '\n' ? std::string(NativeLineEnd) : std::string(1, ch);
-  return native;
-}
-
-struct CommandRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
 class ReportCommandTest : public testing::TempDirTest {
  protected:
   CommandRun Command(const std::vector<std::string>& args, const std::string& input = "") {
     std::istringstream in(input);
+    return Command(args, in);
+  }
+
+  CommandRun Command(const std::vector<std::string>& args, std::istream& in) {
     std::ostringstream out;
     std::ostringstream err;
     const int status = RunReportCommand(args, {in, out, err}, automation);
@@ -84,6 +72,8 @@ TEST_F(ReportCommandTest, BadSheetsStopWithAMessageAndNoOutput) {
   WriteAll(PathOf("leer.pvz"), "");
   WriteAll(PathOf("lang.pvz"),
            "1\r\n1\r\n" + std::string(39, 'a') + "äöü" + std::string(100000, 'b'));
+  // A line that would clear the terminal and set its title, were it printed as it stands.
+  WriteAll(PathOf("steuer.pvz"), "\x1B]0;x\x07\x1B[2J\x9B\r\n1\r\n");
   struct Case {
     std::string file;
     int status;
@@ -96,6 +86,9 @@ TEST_F(ReportCommandTest, BadSheetsStopWithAMessageAndNoOutput) {
       {PathOf("null.pvz"), 3, "Kein Ergebnis: Die Summe ist 0\n"},
       {PathOf("leer.pvz"), 3, "Kein Ergebnis: Die Summe ist 0\n"},
       {PathOf("lang.pvz"), 1, "Ungültiger Betrag in Zeile 2: „" + std::string(39, 'a') + "…“\n"},
+      {PathOf("steuer.pvz"), 1, "Ungültiger Betrag in Zeile 1: „\\x1B]0;x\\x07\\x1B[2J›“\n"},
+      {PathOf("feh\x1B[8mlt.pvz"), 2,
+       "Datei " + PathOf("feh\\x1B[8mlt.pvz") + " kann nicht geöffnet werden\n"},
   };
   for (const Case& c : cases) {
     for (const char* mode : {"", "--word"}) {
@@ -108,6 +101,18 @@ TEST_F(ReportCommandTest, BadSheetsStopWithAMessageAndNoOutput) {
     }
   }
   EXPECT_TRUE(automation.calls.empty()) << "Word is never started for a bad sheet";
+}
+
+TEST_F(ReportCommandTest, AReadErrorOnStandardInputIsNoShortenedSheet) {
+  // The rows before the failure would make a list of their own.
+  const std::string file = ReadAll(Fixture("example.pvz"));
+  for (const std::size_t failAt : {file.size() / 2, file.size() - 1}) {
+    testing::FailingInput in(file, failAt);
+    const CommandRun run = Command({"-"}, in);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, Native("Die Standardeingabe kann nicht gelesen werden\n"));
+  }
 }
 
 TEST_F(ReportCommandTest, WritesAnAmountInWords) {
@@ -147,6 +152,14 @@ TEST_F(ReportCommandTest, ACommandLineThatMakesNoSenseIsRefused) {
       {"a.pvz", "--lower"},
       {"--style", "2", "a.pvz"},
       {"--farbe", "a.pvz"},
+      {"--style=", "--words", "5"},
+      {"--words=5", "--style=4"},
+      {"--cp1252=ja", "a.pvz"},
+      {"--words", "5", "6"},             // a word beyond the complete command
+      {"--words", "5", "--words", "6"},  // one of the two would be ignored
+      {"--words", "5", "--style", "1", "--style=2"},
+      {"-", "a.pvz"},
+      {"--", "a.pvz", "b.pvz"},
   };
   for (const auto& args : cases) {
     const CommandRun run = Command(args);
@@ -157,15 +170,57 @@ TEST_F(ReportCommandTest, ACommandLineThatMakesNoSenseIsRefused) {
   EXPECT_EQ(Command({"--words", "abc"}).err, Native("Kein gültiger Betrag: „abc“\n"));
   EXPECT_EQ(Command({"--farbe"}).err,
             Native("pavenzo-report: Unbekannte Option --farbe\nHilfe: pavenzo-report --help\n"));
+  EXPECT_EQ(Command({"--farbe=rot", "a.pvz"}).err,
+            Native("pavenzo-report: Unbekannte Option --farbe\nHilfe: pavenzo-report --help\n"));
+  EXPECT_EQ(Command({"--lower=ja", "--words", "1"}).err,
+            Native("pavenzo-report: --lower nimmt keinen Wert\nHilfe: pavenzo-report --help\n"));
+  EXPECT_EQ(
+      Command({"--words", "5", "--words", "6"}).err,
+      Native("pavenzo-report: --words ist mehrfach angegeben\nHilfe: pavenzo-report --help\n"));
+  EXPECT_EQ(Command({"--\x1B[2J"}).err,
+            Native("pavenzo-report: Unbekannte Option --\\x1B[2J\nHilfe: pavenzo-report --help\n"));
 }
 
-TEST_F(ReportCommandTest, HelpAndVersion) {
-  const CommandRun help = Command({"a.pvz", "--help"});
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("pavenzo-report --words BETRAG"), std::string::npos);
-  const CommandRun version = Command({"--version"});
-  EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out.rfind("pavenzo-report 3.", 0), 0u);
+TEST_F(ReportCommandTest, HelpAndVersionAnswerWhereverTheyStand) {
+  const std::vector<std::vector<std::string>> helps = {{"--help"},
+                                                       {"a.pvz", "--help"},
+                                                       {"--farbe", "-h"},
+                                                       {"--style", "9", "--help", "x", "y"},
+                                                       {"--help", "--version"}};
+  for (const auto& args : helps) {
+    const CommandRun help = Command(args);
+    EXPECT_EQ(help.status, 0) << ::testing::PrintToString(args);
+    EXPECT_NE(help.out.find("pavenzo-report --words BETRAG"), std::string::npos);
+    EXPECT_EQ(help.err, "");
+  }
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"--version"}, {"--words", "5", "--lower=1", "--version"}, {"a", "b", "--version"}}) {
+    const CommandRun version = Command(args);
+    EXPECT_EQ(version.status, 0) << ::testing::PrintToString(args);
+    EXPECT_EQ(version.out.rfind("pavenzo-report 3.", 0), 0u);
+  }
+  // After "--" and as the value of an option, they are a file and an amount.
+  EXPECT_EQ(Command({"--", "--help"}).status, 2);
+  EXPECT_EQ(Command({"--words", "--help"}).err, Native("Kein gültiger Betrag: „--help“\n"));
+}
+
+TEST_F(ReportCommandTest, AValueMayFollowAnEqualsSign) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string out;
+  };
+  const Case cases[] = {
+      {{"--words=101", "--style=0", "--lower"}, "einhundertundeins\n"},
+      {{"--words=-0,56"}, "Minus Sechsundfünfzig Cent\n"},
+      {{"--style=2", "--words", "1,01"}, "Ein Euro Eins\n"},
+      {{"--words=a=b"}, ""},
+  };
+  for (const Case& c : cases) {
+    const CommandRun run = Command(c.args);
+    EXPECT_EQ(run.status, c.out.empty() ? 1 : 0) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(run.out, Native(c.out));
+  }
+  EXPECT_EQ(Command({"--words=a=b"}).err, Native("Kein gültiger Betrag: „a=b“\n"));
 }
 
 TEST_F(ReportCommandTest, WordBuildsTheDocumentAndLeavesItOpen) {

@@ -201,7 +201,9 @@ TEST(ThreeDigitWords, HundredsBeforeTheRest) {
       {"999", "neunhundertneunundneunzig"},
       {"00", ""},
   };
-  for (const auto& [digits, words] : cases) EXPECT_EQ(ThreeDigitWords(digits, "", "e"), words);
+  for (const auto& [digits, words] : cases) {
+    EXPECT_EQ(ThreeDigitWords(digits, "", "e"), words) << '"' << digits << '"';
+  }
 }
 
 TEST(GroupWords, ScaleWithSingularOrPlural) {

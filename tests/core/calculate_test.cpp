@@ -1,6 +1,5 @@
 #include "core/sheet.h"
-
-#include "sheet_fixture.h"
+#include "support/sheet_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +9,8 @@
 
 namespace pavenzo {
 namespace {
+
+using namespace testing;
 
 constexpr std::uint64_t EuroCents[] = {50000, 20000, 10000, 5000, 2000, 1000, 500, 200, 100};
 constexpr std::uint64_t CentCents[] = {50, 20, 10, 5, 2, 1};
@@ -31,7 +32,7 @@ class CalculateTest : public ::testing::Test {
 };
 
 TEST_F(CalculateTest, TheReferenceSheet) {
-  Fill(sheet, {{"5027,50", "1"}, {"2988,91", "3"}, {"2103,75", "7"}, {"1999,75", "21"}});
+  FillRows(sheet, ExampleRows());
   Outcome outcome = sheet.Calculate();
   EXPECT_TRUE(outcome.ok);
   EXPECT_EQ(outcome.focus, AmountField(3));
@@ -47,15 +48,14 @@ TEST_F(CalculateTest, TheReferenceSheet) {
   EXPECT_EQ(sheet.ResultLines(), lines);
   EXPECT_EQ(sheet.CentTally()[2].Pieces, 0u);
   EXPECT_EQ(sheet.CentTally()[4].Pieces, 0u);
-  EXPECT_EQ(
-      Rows(sheet, 4),
-      (RowTexts{{"5.027,50", "1"}, {"2.988,91", "3"}, {"2.103,75", "7"}, {"1.999,75", "21"}}));
+  EXPECT_EQ(AllRows(sheet, 4),
+            (Rows{{"5.027,50", "1"}, {"2.988,91", "3"}, {"2.103,75", "7"}, {"1.999,75", "21"}}));
   EXPECT_TRUE(sheet.HasResult());
   EXPECT_FALSE(sheet.Calculating());
 }
 
 TEST_F(CalculateTest, SumsShowWhatTheRowsAddUpTo) {
-  const std::pair<RowTexts, std::string> cases[] = {
+  const std::pair<Rows, std::string> cases[] = {
       {{{"0,29", "1"}}, "0,29"},
       {{{"2988,91", "3"}}, "8.966,73"},
       {{{"0,1", "1"}, {"0,2", "1"}}, "0,30"},
@@ -63,8 +63,9 @@ TEST_F(CalculateTest, SumsShowWhatTheRowsAddUpTo) {
       {{{"9.999.999,99", "999"}}, "9.989.999.990,01"},
   };
   for (const auto& [rows, sum] : cases) {
+    SCOPED_TRACE(::testing::PrintToString(rows));
     PayoutSheet fresh;
-    Fill(fresh, rows);
+    FillRows(fresh, rows);
     ASSERT_TRUE(fresh.Calculate().ok);
     EXPECT_EQ(fresh.SumText(), sum);
     EXPECT_EQ(PaidCents(fresh), static_cast<std::uint64_t>(fresh.GrandTotalCents())) << sum;
@@ -72,7 +73,7 @@ TEST_F(CalculateTest, SumsShowWhatTheRowsAddUpTo) {
 }
 
 TEST_F(CalculateTest, TwentyNineCentsLoseNothingToRounding) {
-  Fill(sheet, {{"0,29", ""}});
+  FillRows(sheet, {{"0,29", ""}});
   ASSERT_TRUE(sheet.Calculate().ok);
   EXPECT_EQ(
       sheet.ResultLines(),
@@ -81,18 +82,18 @@ TEST_F(CalculateTest, TwentyNineCentsLoseNothingToRounding) {
 }
 
 TEST_F(CalculateTest, ZeroCountsGiveNoResultButStillFormatTheAmounts) {
-  Fill(sheet, {{"1234,5", "0"}, {"7", "0"}});
+  FillRows(sheet, {{"1234,5", "0"}, {"7", "0"}});
   Outcome outcome = sheet.Calculate();
   EXPECT_TRUE(outcome.ok);
   EXPECT_FALSE(sheet.HasResult());
   EXPECT_TRUE(sheet.ResultLines().empty());
   EXPECT_EQ(sheet.GrandTotalCents(), 0);
-  EXPECT_EQ(Rows(sheet, 2), (RowTexts{{"1.234,50", "0"}, {"7,00", "0"}}));
+  EXPECT_EQ(AllRows(sheet, 2), (Rows{{"1.234,50", "0"}, {"7,00", "0"}}));
   EXPECT_FALSE(sheet.Calculating());
 }
 
 TEST_F(CalculateTest, CalculatingTwiceListsEachLineOnce) {
-  Fill(sheet, {{"888,88", "2"}});
+  FillRows(sheet, {{"888,88", "2"}});
   ASSERT_TRUE(sheet.Calculate().ok);
   const std::vector<ResultLine> first = sheet.ResultLines();
   EXPECT_EQ(first.size(), 15u);
@@ -105,28 +106,29 @@ TEST_F(CalculateTest, CalculatingTwiceListsEachLineOnce) {
 }
 
 TEST_F(CalculateTest, TheWindowHearsOfTheResultAndTheRewrittenAmounts) {
-  Fill(sheet, {{"1,5", "2"}, {"", ""}, {"1,50", "1"}});
+  FillRows(sheet, {{"1,5", "2"}, {"", ""}, {"1,50", "1"}});
   observer.Reset();
   ASSERT_TRUE(sheet.Calculate().ok);
   EXPECT_TRUE(sheet.HasResult());
   EXPECT_GE(observer.results, 1);
   ASSERT_FALSE(observer.fields.empty());
   EXPECT_EQ(observer.fields.back(), AmountField(0));
-  EXPECT_EQ(Rows(sheet, 1), (RowTexts{{"1,50", "3"}}));
+  EXPECT_EQ(AllRows(sheet, 1), (Rows{{"1,50", "3"}}));
   EXPECT_TRUE(AllEmptyFrom(sheet, 1));
 }
 
 TEST_F(CalculateTest, AFaultLeavesNoResultAndNoPartialSum) {
-  const RowTexts sheets[] = {
+  const Rows sheets[] = {
       {{"10", "2"}, {"1,234", "1"}},
       {{"10", "2"}, {"20", "1,5"}},
       {{"10", "2"}, {"20", "zwei"}},
   };
-  for (const RowTexts& rows : sheets) {
+  for (const Rows& rows : sheets) {
+    SCOPED_TRACE(::testing::PrintToString(rows));
     PayoutSheet fresh;
-    Fill(fresh, {{"3", "3"}});
+    FillRows(fresh, {{"3", "3"}});
     ASSERT_TRUE(fresh.Calculate().ok);
-    Fill(fresh, rows);
+    FillRows(fresh, rows);
     Outcome outcome = fresh.Calculate();
     EXPECT_FALSE(outcome.ok);
     EXPECT_TRUE(outcome.beep);
@@ -138,7 +140,7 @@ TEST_F(CalculateTest, AFaultLeavesNoResultAndNoPartialSum) {
 }
 
 TEST_F(CalculateTest, CountsAboveTypingAreCountedInFull) {
-  Fill(sheet, {{"500", "70000"}, {"0,01", "999999"}});
+  FillRows(sheet, {{"500", "70000"}, {"0,01", "999999"}});
   ASSERT_TRUE(sheet.Calculate().ok);
   EXPECT_EQ(sheet.SumText(), "35.009.999,99");
   EXPECT_EQ(sheet.ResultLines(),
@@ -171,20 +173,20 @@ TEST_F(CalculateTest, TheFullestSheetIsExact) {
 // equal amounts merge while the persons fit 999, the rest closes up, and the amounts end in
 // display form, counts as typed unless merged.
 TEST_F(CalculateTest, TheRowsEndNormalisedAndFormatted) {
-  Fill(sheet, {{"", "5"},
-               {"1,5E2", ""},
-               {"0", "3"},
-               {"150", "007"},
-               {" 2.000,10 ", "998"},
-               {"2000,1", "2"},
-               {"-0", "4"},
-               {"0,1000000000000001", " 3 "},
-               {"2000,10", "1"}});
+  FillRows(sheet, {{"", "5"},
+                   {"1,5E2", ""},
+                   {"0", "3"},
+                   {"150", "007"},
+                   {" 2.000,10 ", "998"},
+                   {"2000,1", "2"},
+                   {"-0", "4"},
+                   {"0,1000000000000001", " 3 "},
+                   {"2000,10", "1"}});
   const Outcome outcome = sheet.Calculate();
   ASSERT_TRUE(outcome.ok);
   EXPECT_EQ(outcome.focus, AmountField(3));
-  EXPECT_EQ(Rows(sheet, 4),
-            (RowTexts{{"150,00", "8"}, {"2.000,10", "999"}, {"2.000,10", "2"}, {"0,10", " 3 "}}));
+  EXPECT_EQ(AllRows(sheet, 4),
+            (Rows{{"150,00", "8"}, {"2.000,10", "999"}, {"2.000,10", "2"}, {"0,10", " 3 "}}));
   EXPECT_TRUE(AllEmptyFrom(sheet, 4));
   EXPECT_EQ(sheet.SumText(), "2.003.300,40");
   EXPECT_FALSE(sheet.IsMarked(AmountField(1)));
@@ -192,25 +194,25 @@ TEST_F(CalculateTest, TheRowsEndNormalisedAndFormatted) {
   // A changed text is read afresh.
   sheet.SetText(AmountField(2), "1.000");
   ASSERT_TRUE(sheet.Calculate().ok);
-  EXPECT_EQ(Rows(sheet, 3), (RowTexts{{"150,00", "8"}, {"2.000,10", "999"}, {"1.000,00", "2"}}));
+  EXPECT_EQ(AllRows(sheet, 3), (Rows{{"150,00", "8"}, {"2.000,10", "999"}, {"1.000,00", "2"}}));
   EXPECT_EQ(sheet.SumText(), "2.001.300,20");
 }
 
 // A row that cannot be read stops the calculation there: the rows before it are normalised, the
 // ones after it untouched.
 TEST_F(CalculateTest, AnUnreadableRowStopsTheNormalisationThere) {
-  Fill(sheet, {{"5", ""}, {"0", "2"}, {"1,234", "1"}, {"7", "x"}});
+  FillRows(sheet, {{"5", ""}, {"0", "2"}, {"1,234", "1"}, {"7", "x"}});
   const Outcome outcome = sheet.Calculate();
   EXPECT_FALSE(outcome.ok);
   EXPECT_EQ(outcome.focus, AmountField(2));
-  EXPECT_EQ(Rows(sheet, 4), (RowTexts{{"5", "1"}, {"", ""}, {"1,234", "1"}, {"7", "x"}}));
+  EXPECT_EQ(AllRows(sheet, 4), (Rows{{"5", "1"}, {"", ""}, {"1,234", "1"}, {"7", "x"}}));
   EXPECT_TRUE(sheet.IsMarked(AmountField(2)));
   EXPECT_FALSE(sheet.IsMarked(CountField(3)));
 
   sheet.SetText(AmountField(2), "1,23");
   EXPECT_EQ(sheet.Calculate().focus, CountField(3));
   EXPECT_TRUE(sheet.IsMarked(CountField(3)));
-  EXPECT_EQ(Rows(sheet, 4), (RowTexts{{"5", "1"}, {"", ""}, {"1,23", "1"}, {"7", "x"}}));
+  EXPECT_EQ(AllRows(sheet, 4), (Rows{{"5", "1"}, {"", ""}, {"1,23", "1"}, {"7", "x"}}));
 }
 
 TEST(AddBreakdown, PaysEachAmountWithTheFewestPieces) {
@@ -228,10 +230,10 @@ TEST(AddBreakdown, PaysEachAmountWithTheFewestPieces) {
 
 TEST(FormatAmounts, RewritesTheAmountsInDisplayForm) {
   PayoutSheet sheet;
-  Fill(sheet, {{"1234,5", "1"}, {"", "2"}, {"5", ""}, {"1.000.000", "1"}});
+  FillRows(sheet, {{"1234,5", "1"}, {"", "2"}, {"5", ""}, {"1.000.000", "1"}});
   sheet.FormatAmounts();
-  EXPECT_EQ(Rows(sheet, 4),
-            (RowTexts{{"1.234,50", "1"}, {"", "2"}, {"5,00", ""}, {"1.000.000,00", "1"}}));
+  EXPECT_EQ(AllRows(sheet, 4),
+            (Rows{{"1.234,50", "1"}, {"", "2"}, {"5,00", ""}, {"1.000.000,00", "1"}}));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "core/sheet.h"
-
-#include "sheet_fixture.h"
+#include "support/sheet_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +8,12 @@
 namespace pavenzo {
 namespace {
 
+using namespace testing;
+
 struct NormalizeCase {
   const char* what;
-  RowTexts before;
-  RowTexts after;
+  Rows before;
+  Rows after;
   int focusRow;
 };
 
@@ -56,12 +57,12 @@ TEST(NormalizeRows, ValidatesMergesAndCompacts) {
   for (const NormalizeCase& c : cases) {
     SCOPED_TRACE(c.what);
     PayoutSheet sheet;
-    Fill(sheet, c.before);
+    FillRows(sheet, c.before);
     Outcome outcome = sheet.NormalizeRows();
     EXPECT_TRUE(outcome.ok);
     EXPECT_FALSE(outcome.beep);
     EXPECT_EQ(outcome.focus, AmountField(c.focusRow));
-    EXPECT_EQ(Rows(sheet, static_cast<int>(c.after.size())), c.after);
+    EXPECT_EQ(AllRows(sheet, static_cast<int>(c.after.size())), c.after);
     EXPECT_TRUE(AllEmptyFrom(sheet, static_cast<int>(c.after.size())));
   }
 }
@@ -72,7 +73,7 @@ TEST(NormalizeRows, RowsAfterTheLastFilledRowCompactToo) {
   sheet.SetText(AmountField(29), "2");
   sheet.SetText(AmountField(0), "1");
   Outcome outcome = sheet.NormalizeRows();
-  EXPECT_EQ(Rows(sheet, 2), (RowTexts{{"1", "1"}, {"2", "1"}}));
+  EXPECT_EQ(AllRows(sheet, 2), (Rows{{"1", "1"}, {"2", "1"}}));
   EXPECT_TRUE(AllEmptyFrom(sheet, 2));
   EXPECT_EQ(outcome.focus, AmountField(1));
 }
@@ -101,18 +102,18 @@ TEST(NormalizeRows, StopsAtTheFirstInvalidField) {
     PayoutSheet sheet;
     RecordingObserver observer;
     sheet.SetObserver(&observer);
-    Fill(sheet, {{"1.000", ""},
-                 {"", "9"},
-                 {"1000", "2"},
-                 {"3", "1"},
-                 {"", ""},
-                 {"4", "1"},
-                 {"5,50", "1"},
-                 {"8", ""},
-                 {"", "7"},
-                 {"2,5", "3"}});
+    FillRows(sheet, {{"1.000", ""},
+                     {"", "9"},
+                     {"1000", "2"},
+                     {"3", "1"},
+                     {"", ""},
+                     {"4", "1"},
+                     {"5,50", "1"},
+                     {"8", ""},
+                     {"", "7"},
+                     {"2,5", "3"}});
     sheet.SetText(c.bad, c.text);
-    const RowTexts later = Rows(sheet, 10);
+    const Rows later = AllRows(sheet, 10);
 
     Outcome outcome = sheet.NormalizeRows();
     EXPECT_FALSE(outcome.ok);
@@ -124,13 +125,13 @@ TEST(NormalizeRows, StopsAtTheFirstInvalidField) {
     EXPECT_FALSE(sheet.IsMarked(other));
 
     // Rows before the fault are normalised, nothing is merged or compacted.
-    EXPECT_EQ(Rows(sheet, 7), (RowTexts{{"1000", "1"},
-                                        {"", ""},
-                                        {"1000", "2"},
-                                        {"3", "1"},
-                                        {"", ""},
-                                        {"4", "1"},
-                                        {"5,5", "1"}}));
+    EXPECT_EQ(AllRows(sheet, 7), (Rows{{"1000", "1"},
+                                       {"", ""},
+                                       {"1000", "2"},
+                                       {"3", "1"},
+                                       {"", ""},
+                                       {"4", "1"},
+                                       {"5,5", "1"}}));
     if (c.bad.column == Column::Amount) {
       EXPECT_EQ(sheet.Amount(7), c.text);
       EXPECT_EQ(sheet.Count(7), "1");
@@ -138,16 +139,16 @@ TEST(NormalizeRows, StopsAtTheFirstInvalidField) {
       EXPECT_EQ(sheet.Amount(7), "8");
       EXPECT_EQ(sheet.Count(7), c.text);
     }
-    EXPECT_EQ(Rows(sheet, 10)[8], later[8]);
-    EXPECT_EQ(Rows(sheet, 10)[9], later[9]);
+    EXPECT_EQ(AllRows(sheet, 10)[8], later[8]);
+    EXPECT_EQ(AllRows(sheet, 10)[9], later[9]);
   }
 }
 
 TEST(NormalizeRows, AnInvalidCountInARowThatGoesAnywayIsNoFault) {
   PayoutSheet sheet;
-  Fill(sheet, {{"0", "abc"}, {"", "x"}, {"2", "1"}});
+  FillRows(sheet, {{"0", "abc"}, {"", "x"}, {"2", "1"}});
   EXPECT_TRUE(sheet.NormalizeRows().ok);
-  EXPECT_EQ(Rows(sheet, 1), (RowTexts{{"2", "1"}}));
+  EXPECT_EQ(AllRows(sheet, 1), (Rows{{"2", "1"}}));
   EXPECT_TRUE(AllEmptyFrom(sheet, 1));
 }
 

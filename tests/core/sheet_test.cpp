@@ -1,6 +1,6 @@
 #include "core/sheet.h"
 
-#include "sheet_fixture.h"
+#include "support/sheet_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,15 @@
 namespace pavenzo {
 namespace {
 
+using namespace testing;
+
 class SheetTest : public ::testing::Test {
  protected:
   void SetUp() override { sheet.SetObserver(&observer); }
 
   // A sheet that shows a result, with the observer's record cleared.
   void ShowResult() {
-    Fill(sheet, {{"10", "2"}});
+    FillRows(sheet, {{"10", "2"}});
     ASSERT_TRUE(sheet.Calculate().ok);
     ASSERT_TRUE(sheet.HasResult());
     observer.Reset();
@@ -70,7 +72,7 @@ TEST_F(SheetTest, HasInputFollowsTheAmountTextsOnly) {
 }
 
 TEST_F(SheetTest, EditingAMarkedFieldRemovesTheMark) {
-  Fill(sheet, {{"1,234", "2"}, {"5", "x"}});
+  FillRows(sheet, {{"1,234", "2"}, {"5", "x"}});
   ASSERT_FALSE(sheet.NormalizeRows().ok);
   ASSERT_TRUE(sheet.IsMarked(AmountField(0)));
   sheet.SetText(AmountField(1), "6");

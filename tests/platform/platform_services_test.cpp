@@ -1,6 +1,7 @@
 #include "platform/automation.h"
 #include "platform/error_handler.h"
 #include "platform/platform_error.h"
+#include "support/fake_services.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +21,8 @@ TEST(SystemAutomation, CreatingAnyObjectFailsOffWindows) {
 }
 #endif
 
-class RecordingHandler : public ErrorHandler {
- public:
-  void ShowError(const std::string& message) override { shown.push_back(message); }
-  std::vector<std::string> shown;
-};
-
 TEST(RunGuarded, ShowsTheMessageOfAFailedCommandAndGoesOn) {
-  RecordingHandler handler;
+  testing::RecordingErrors handler;
   EXPECT_FALSE(
       RunGuarded(handler, [] { throw PlatformError("Datei x kann nicht geöffnet werden"); }));
   EXPECT_FALSE(RunGuarded(
@@ -35,8 +30,8 @@ TEST(RunGuarded, ShowsTheMessageOfAFailedCommandAndGoesOn) {
   bool ran = false;
   EXPECT_TRUE(RunGuarded(handler, [&] { ran = true; }));
   EXPECT_TRUE(ran);
-  EXPECT_EQ(handler.shown, (std::vector<std::string>{"Datei x kann nicht geöffnet werden",
-                                                     "'a' ist kein gültiger Integerwert"}));
+  EXPECT_EQ(handler.messages, (std::vector<std::string>{"Datei x kann nicht geöffnet werden",
+                                                        "'a' ist kein gültiger Integerwert"}));
 }
 
 }  // namespace

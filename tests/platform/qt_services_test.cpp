@@ -2,6 +2,7 @@
 #include "platform/qt_beeper.h"
 #include "platform/qt_clipboard.h"
 #include "platform/qt_error_handler.h"
+#include "support/next_modal.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,7 +18,7 @@ class QtServicesTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void reportReplacesTheClipboardAsUnicodeText() {
+  void ReportReplacesTheClipboardAsUnicodeText() {
     QApplication::clipboard()->setText("alter Inhalt");
     QtClipboard clipboard;
     clipboard.SetReport(
@@ -29,7 +30,7 @@ class QtServicesTest : public QObject {
              std::optional<std::string>("Stückelungsliste\r\nSumme:   5,00  €\r\n"));
   }
 
-  void plainTextGoesBothWays() {
+  void PlainTextGoesBothWays() {
     QtClipboard clipboard;
     clipboard.SetText("1.234,50");
     QCOMPARE(QApplication::clipboard()->text(), QString("1.234,50"));
@@ -37,27 +38,33 @@ class QtServicesTest : public QObject {
     QCOMPARE(clipboard.Text(), std::optional<std::string>("Grüße"));
   }
 
-  void aClipboardWithoutTextGivesNothing() {
+  void AClipboardWithoutTextGivesNothing() {
     QApplication::clipboard()->clear();
     QCOMPARE(QtClipboard().Text(), std::optional<std::string>());
   }
 
-  void errorHandlerShowsTheGermanMessageAndReturns() {
+  void ErrorHandlerShowsTheGermanMessageAndReturns() {
     QString shownText;
     QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
-    QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr) return;
-      shownText = box->text();
-      shownIcon = box->icon();
-      box->accept();
+    const testing::NextModal box([&](QWidget* modal) {
+      auto* message = qobject_cast<QMessageBox*>(modal);
+      if (!message) return;
+      shownText = message->text();
+      shownIcon = message->icon();
+      message->accept();
     });
     QtErrorHandler().ShowError("Datei a.pvz kann nicht geöffnet werden");
+    QVERIFY(box.Came());
     QCOMPARE(shownText, QString::fromUtf8("Datei a.pvz kann nicht geöffnet werden"));
     QCOMPARE(shownIcon, QMessageBox::Critical);
   }
 
-  void beepNeedsNoWindow() { QtBeeper().Beep(); }
+  void BeepNeedsNoWindow() {
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    QtBeeper().Beep();
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    QVERIFY(!QApplication::activeModalWidget());
+  }
 };
 
 }  // namespace pavenzo

@@ -1,7 +1,7 @@
 #include "reports/clipboard_report.h"
 
-#include "fake_services.h"
-#include "sheet_rows.h"
+#include "support/fake_services.h"
+#include "support/sheet_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +80,7 @@ TEST(ClipboardReport, TotalAndWordsFollowTheSum) {
        "neunhundertvierzig Euro und Sechs Cent"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.rows));
     const PayoutSheet sheet = Calculated(c.rows);
     EXPECT_EQ(TotalLine(sheet), c.total);
     EXPECT_EQ(ReportLines(sheet).back(), c.words) << c.total;

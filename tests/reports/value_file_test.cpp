@@ -1,9 +1,9 @@
 #include "reports/value_file.h"
 
 #include "platform/platform_error.h"
-
-#include "sheet_rows.h"
-#include "temp_dir.h"
+#include "support/sheet_rows.h"
+#include "support/temp_dir.h"
+#include "support/test_streams.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 #include <vector>
 
 #ifndef _WIN32
-#include <sys/resource.h>
-
 #include <csignal>
+
+#include <sys/resource.h>
 #endif
 
 namespace pavenzo {
@@ -62,7 +62,7 @@ TEST(ReadValueFile, SplitsLinesAndTakesTheLevelFromTheirNumber) {
       {"one_line.pvz", 1, 0, {"12,50"}},
       {"lines_21.pvz", 21, 0, Numbered(0, 20)},
       {"lines_59.pvz", 59, 1, Numbered(0, 40)},
-      {"lines_61.pvz", 61, 2, Numbered(0, 60)},
+      {"lines_61.pvz", 60, 2, Numbered(0, 60)},  // no line beyond the 60th is read
       {"zero_byte.pvz", 3, 0, {"12,50", "3", "7"}},
       {"cr_only.pvz", 4, 0, {"1", "2", "", "4"}},
       {"lf_only.pvz", 4, 0, {"1", "2", "", "4"}},
@@ -122,15 +122,41 @@ TEST(ReadValueFile, HighBytesAreWindows1252) {
   EXPECT_EQ(all.substr(all.size() - 4), "þÿ");
 }
 
-TEST(ReadValueFile, AHugeFileIsCountedNotKept) {
-  std::string bytes;
-  bytes.reserve(6'000'000);
-  for (int i = 0; i < 1'000'000; ++i) bytes += "1,00\r\n";
-  std::istringstream stream(bytes);
-  const ValueFileContent content = ReadValueFile(stream);
-  EXPECT_EQ(content.lineCount, 1'000'000u);
+TEST(ReadValueFile, StopsAfterTheLinesThatThirtyRowsUse) {
+  // A gigabyte of rows, and a read error after it: nothing beyond the first chunk is asked for.
+  testing::FailingInput rows("1,00\r\n", 1'000'000'000);
+  const ValueFileContent content = ReadValueFile(rows);
+  EXPECT_FALSE(rows.bad());
+  EXPECT_LE(rows.Delivered(), 64u * 1024);
   EXPECT_EQ(content.level, 2);
   EXPECT_EQ(content.lines, Lines(60, "1,00"));
+}
+
+TEST(ReadValueFile, AReadErrorIsNoEnd) {
+  struct Case {
+    std::string bytes;
+    std::size_t failAt;
+  };
+  const Case cases[] = {
+      {"12,50", 3},                 // within the first line
+      {"12,50\r\n3\r\n7\r\n", 40},  // after some rows
+      {"x", 200'000},               // after a line longer than what is read at a time
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.failAt);
+    testing::FailingInput input(c.bytes, c.failAt);
+    ReadValueFile(input);
+    EXPECT_TRUE(input.bad());
+  }
+}
+
+TEST(ReadValueFile, ALongLineIsKeptWhole) {
+  std::string bytes = "1\r\n" + std::string(3'000'000, '7') + "\xE4\r\n2\r\n";
+  std::istringstream stream(bytes);
+  const ValueFileContent content = ReadValueFile(stream);
+  EXPECT_EQ(content.lineCount, 3u);
+  EXPECT_EQ(content.lines[1], std::string(3'000'000, '7') + "ä");
+  EXPECT_EQ(content.lines[2], "2");
 }
 
 class ValueFileTest : public testing::TempDirTest {};
@@ -177,6 +203,7 @@ TEST_F(ValueFileTest, AFileShorterThanARowLoadsWithTheRestEmpty) {
   PayoutSheet sheet;
   FillRows(sheet, {{"7", "7"}, {"8", "8"}});
   for (const char* file : {"empty.pvz", "one_line.pvz"}) {
+    SCOPED_TRACE(file);
     LoadValues(sheet, Fixture(file));
     EXPECT_EQ(sheet.RowLevel(), 0);
     EXPECT_EQ(sheet.Count(0), "");

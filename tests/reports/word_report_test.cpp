@@ -1,10 +1,9 @@
 #include "reports/word_report.h"
 
 #include "reports/clipboard_report.h"
-
-#include "fake_services.h"
-#include "recording_automation.h"
-#include "sheet_rows.h"
+#include "support/fake_services.h"
+#include "support/recording_automation.h"
+#include "support/sheet_rows.h"
 
 #include <gtest/gtest.h>
 

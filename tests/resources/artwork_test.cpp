@@ -13,11 +13,11 @@ QImage ImageOf(const QString& name) {
   return ButtonPicture(name).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-bool IsGrey(QRgb pixel) {
+bool IsGray(QRgb pixel) {
   return qAbs(qRed(pixel) - qGreen(pixel)) <= 3 && qAbs(qGreen(pixel) - qBlue(pixel)) <= 3;
 }
 
-// How much of the picture is colour rather than grey, over its visible pixels.
+// How much of the picture is colour rather than gray, over its visible pixels.
 double ColouredShare(const QImage& image) {
   int visible = 0;
   int coloured = 0;
@@ -26,7 +26,7 @@ double ColouredShare(const QImage& image) {
       const QRgb pixel = image.pixel(x, y);
       if (qAlpha(pixel) < 128) continue;
       ++visible;
-      if (!IsGrey(pixel)) ++coloured;
+      if (!IsGray(pixel)) ++coloured;
     }
   }
   return visible == 0 ? 0.0 : double(coloured) / visible;
@@ -66,22 +66,22 @@ class ArtworkTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void buttonPictureIsDrawnWithTransparentCorners_data();
-  void buttonPictureIsDrawnWithTransparentCorners();
-  void namesWithoutPictureGiveNoPicture();
-  void looksFollowTheButtonState();
-  void pressedLooksAreTheSameShapeDarker_data();
-  void pressedLooksAreTheSameShapeDarker();
-  void closeButtonPressedIsLighter();
-  void picturesAreDrawnOnce();
-  void cursorsHaveTheirPicturesAndHotSpots_data();
-  void cursorsHaveTheirPicturesAndHotSpots();
-  void otherCursorNumbersGiveTheArrow();
-  void logoIsTransparentAroundItsArtwork();
-  void helpPictureIsFramedAndLeavesTheLabelCornerFree();
+  void ButtonPictureIsDrawnWithTransparentCorners_data();
+  void ButtonPictureIsDrawnWithTransparentCorners();
+  void NamesWithoutPictureGiveNoPicture();
+  void LooksFollowTheButtonState();
+  void PressedLooksAreTheSameShapeDarker_data();
+  void PressedLooksAreTheSameShapeDarker();
+  void CloseButtonPressedIsLighter();
+  void PicturesAreDrawnOnce();
+  void CursorsHaveTheirPicturesAndHotSpots_data();
+  void CursorsHaveTheirPicturesAndHotSpots();
+  void OtherCursorNumbersGiveTheArrow();
+  void LogoIsTransparentAroundItsArtwork();
+  void HelpPictureIsFramedAndLeavesTheLabelCornerFree();
 };
 
-void ArtworkTest::buttonPictureIsDrawnWithTransparentCorners_data() {
+void ArtworkTest::ButtonPictureIsDrawnWithTransparentCorners_data() {
   QTest::addColumn<QString>("name");
   const QStringList names = QStringLiteral(
                                 "lado spo zwo dro recho wo neuo fo l r mio zuo "
@@ -91,7 +91,7 @@ void ArtworkTest::buttonPictureIsDrawnWithTransparentCorners_data() {
   for (const QString& name : names) QTest::newRow(qPrintable(name)) << name;
 }
 
-void ArtworkTest::buttonPictureIsDrawnWithTransparentCorners() {
+void ArtworkTest::ButtonPictureIsDrawnWithTransparentCorners() {
   QFETCH(QString, name);
   const QImage image = ImageOf(name);
   QCOMPARE(image.size(), QSize(22, 22));
@@ -103,15 +103,15 @@ void ArtworkTest::buttonPictureIsDrawnWithTransparentCorners() {
   QVERIFY2(opaque > 22 * 22 / 8, qPrintable(QStringLiteral("only %1 pixels drawn").arg(opaque)));
 }
 
-void ArtworkTest::namesWithoutPictureGiveNoPicture() {
+void ArtworkTest::NamesWithoutPictureGiveNoPicture() {
   for (const QString& name : {QString(), QStringLiteral("nix"), QStringLiteral("zuo.svg"),
                               QStringLiteral("../cursors/pfeil"), QStringLiteral("../logo")})
     QVERIFY2(ButtonPicture(name).isNull(), qPrintable(name));
 }
 
-void ArtworkTest::looksFollowTheButtonState() {
-  for (const char* grey : {"zwg", "drog", "neug", "log", "rog", "wo"})
-    QVERIFY2(ColouredShare(ImageOf(QLatin1String(grey))) == 0.0, grey);
+void ArtworkTest::LooksFollowTheButtonState() {
+  for (const char* gray : {"zwg", "drog", "neug", "log", "rog", "wo"})
+    QVERIFY2(ColouredShare(ImageOf(QLatin1String(gray))) == 0.0, gray);
   for (const char* coloured : {"zwn", "drob", "neun", "loo", "roo", "wg"})
     QVERIFY2(ColouredShare(ImageOf(QLatin1String(coloured))) > 0.5, coloured);
   // Each button starts in its own picture, which is the look of its state at start.
@@ -122,7 +122,7 @@ void ArtworkTest::looksFollowTheButtonState() {
   QCOMPARE(AlphaOf(ImageOf(QStringLiteral("wo"))), AlphaOf(ImageOf(QStringLiteral("wg"))));
 }
 
-void ArtworkTest::pressedLooksAreTheSameShapeDarker_data() {
+void ArtworkTest::PressedLooksAreTheSameShapeDarker_data() {
   QTest::addColumn<QString>("shown");
   QTest::addColumn<QString>("pressed");
   const std::pair<const char*, const char*> pairs[] = {
@@ -133,7 +133,7 @@ void ArtworkTest::pressedLooksAreTheSameShapeDarker_data() {
     QTest::newRow(pressed) << QString::fromLatin1(shown) << QString::fromLatin1(pressed);
 }
 
-void ArtworkTest::pressedLooksAreTheSameShapeDarker() {
+void ArtworkTest::PressedLooksAreTheSameShapeDarker() {
   QFETCH(QString, shown);
   QFETCH(QString, pressed);
   const QImage up = ImageOf(shown);
@@ -144,7 +144,7 @@ void ArtworkTest::pressedLooksAreTheSameShapeDarker() {
   QVERIFY(ColouredShare(down) > 0.5);
 }
 
-void ArtworkTest::closeButtonPressedIsLighter() {
+void ArtworkTest::CloseButtonPressedIsLighter() {
   const QImage up = ImageOf(QStringLiteral("zuo"));
   const QImage down = ImageOf(QStringLiteral("zuu"));
   QCOMPARE(AlphaOf(down), AlphaOf(up));
@@ -153,13 +153,13 @@ void ArtworkTest::closeButtonPressedIsLighter() {
   QVERIFY2(middle.red() > 200 && middle.green() < 120, qPrintable(middle.name()));
 }
 
-void ArtworkTest::picturesAreDrawnOnce() {
+void ArtworkTest::PicturesAreDrawnOnce() {
   QCOMPARE(ButtonPicture(QStringLiteral("lado")).cacheKey(),
            ButtonPicture(QStringLiteral("lado")).cacheKey());
   QCOMPARE(pavenzo::artwork::HelpPicture().cacheKey(), pavenzo::artwork::HelpPicture().cacheKey());
 }
 
-void ArtworkTest::cursorsHaveTheirPicturesAndHotSpots_data() {
+void ArtworkTest::CursorsHaveTheirPicturesAndHotSpots_data() {
   QTest::addColumn<int>("number");
   QTest::addColumn<QPoint>("hotSpot");
   QTest::newRow("pfeil") << 100 << QPoint(0, 0);
@@ -171,7 +171,7 @@ void ArtworkTest::cursorsHaveTheirPicturesAndHotSpots_data() {
   QTest::newRow("pflg") << 106 << QPoint(0, 0);
 }
 
-void ArtworkTest::cursorsHaveTheirPicturesAndHotSpots() {
+void ArtworkTest::CursorsHaveTheirPicturesAndHotSpots() {
   QFETCH(int, number);
   QFETCH(QPoint, hotSpot);
   const QCursor cursor = pavenzo::artwork::ProgramCursor(number);
@@ -190,12 +190,12 @@ void ArtworkTest::cursorsHaveTheirPicturesAndHotSpots() {
   QVERIFY(drawnNear > 0);
 }
 
-void ArtworkTest::otherCursorNumbersGiveTheArrow() {
+void ArtworkTest::OtherCursorNumbersGiveTheArrow() {
   for (int number : {0, 99, 107, -1})
     QCOMPARE(pavenzo::artwork::ProgramCursor(number).shape(), Qt::ArrowCursor);
 }
 
-void ArtworkTest::logoIsTransparentAroundItsArtwork() {
+void ArtworkTest::LogoIsTransparentAroundItsArtwork() {
   const QImage logo = pavenzo::artwork::Logo().toImage().convertToFormat(QImage::Format_ARGB32);
   QCOMPARE(logo.size(), QSize(90, 29));
   QCOMPARE(qAlpha(logo.pixel(0, 28)), 0);
@@ -203,7 +203,7 @@ void ArtworkTest::logoIsTransparentAroundItsArtwork() {
   QVERIFY(ColouredShare(logo) > 0.5);
 }
 
-void ArtworkTest::helpPictureIsFramedAndLeavesTheLabelCornerFree() {
+void ArtworkTest::HelpPictureIsFramedAndLeavesTheLabelCornerFree() {
   const QImage help =
       pavenzo::artwork::HelpPicture().toImage().convertToFormat(QImage::Format_RGB32);
   QCOMPARE(help.size(), QSize(335, 351));

@@ -1,22 +1,24 @@
 // The button strip, the command keys, growing and shrinking, value files and the Word command.
-#include <fstream>
-#include <sstream>
+#include "form_fixture.h"
+#include "platform/cp1252.h"
+#include "support/compare_case.h"
+#include "support/next_modal.h"
+#include "ui/field_menus.h"
+#include "ui/file_dialogs.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
+#include <QMenu>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTreeWidget>
 
-#include "form_fixture.h"
-#include "platform/cp1252.h"
-#include "ui/file_dialogs.h"
+#include <fstream>
+#include <sstream>
 
 using namespace pavenzo;
-using namespace pavenzo::test;
+using namespace pavenzo::testing;
 
 class CommandsTest : public QObject {
   Q_OBJECT
@@ -35,10 +37,11 @@ class CommandsTest : public QObject {
   void MinimiseAndCloseButtons();
   void CommandKeys();
   void LetterTypedIntoAFieldIsRefusedAndRunsItsCommand();
+  void AReleaseWithoutItsPressRunsNothing();
   void WordFallsBackToTheClipboard();
   void SaveAndLoadThroughTheDialogs();
   void CancelledDialogsChangeNothing();
-  void RealDialogsAddTheExtensionAndOpenInTheLastFolder();
+  void RealDialogsAddTheExtensionAndOpenWhereTheLastFileWent();
   void FileErrorsReachTheGuard();
   void EnterAndEscapeOnKeyDown();
 
@@ -51,9 +54,10 @@ void CommandsTest::StartLooks() {
       {ButtonId::zwo, false}, {ButtonId::dro, false}, {ButtonId::neuo, false},
       {ButtonId::wo, false},  {ButtonId::l, false},   {ButtonId::r, true}};
   for (auto [id, enabled] : looks) {
-    QCOMPARE(f->button(id).LooksEnabled(), enabled);
-    QCOMPARE(f->button(id).Face()->cursor().pixmap().cacheKey(),
-             artwork::ProgramCursor(enabled ? 101 : 102).pixmap().cacheKey());
+    const QString input = QStringLiteral("button %1").arg(f->button(id).Name());
+    COMPARE_CASE(f->button(id).LooksEnabled(), enabled, input);
+    COMPARE_CASE(f->button(id).Face()->cursor().pixmap().cacheKey(),
+                 artwork::ProgramCursor(enabled ? 101 : 102).pixmap().cacheKey(), input);
   }
   QCOMPARE(f->button(ButtonId::zwo).Face()->Pixmap().toImage(),
            artwork::ButtonPicture("zwg").toImage());
@@ -111,7 +115,7 @@ void CommandsTest::ReleaseCountsWhereverThePointerIs() {
 void CommandsTest::CalculateAndClipboardButtons() {
   f->Click(ButtonId::zwo);
   f->Click(ButtonId::dro);
-  QVERIFY(!f->clipboard.text && f->clipboard.report.empty());
+  QVERIFY(!f->clipboard.text && !f->clipboard.report);
   QCOMPARE(f->automation.created, 0);
 
   f->Fill({{"1000,50", "1"}});
@@ -120,7 +124,7 @@ void CommandsTest::CalculateAndClipboardButtons() {
   QVERIFY(f->button(ButtonId::zwo).LooksEnabled());
   f->Click(ButtonId::zwo);
   QVERIFY(!f->PressedShown(ButtonId::zwo));
-  const std::string report = Cp1252ToUtf8(f->clipboard.report);
+  const std::string report = Cp1252ToUtf8(f->clipboard.report.value_or(""));
   QVERIFY2(report.starts_with("Stückelungsliste\r\n"), report.c_str());
   QVERIFY(report.find("Summe:   1.000,50  €") != std::string::npos);
 }
@@ -219,12 +223,12 @@ void CommandsTest::CommandKeys() {
   QTest::keyClick(&w, Qt::Key_Z);
   QTest::keyClick(&w, Qt::Key_D);
   QTest::keyClick(&w, Qt::Key_N);
-  QVERIFY(!f->clipboard.text && f->clipboard.report.empty());
+  QVERIFY(!f->clipboard.text && !f->clipboard.report);
 
   f->Fill({{"2", "1"}});
   QTest::keyClick(&w, Qt::Key_Return);
   QTest::keyClick(&w, Qt::Key_Z);
-  QVERIFY(!f->clipboard.report.empty());
+  QVERIFY(f->clipboard.report);
   QTest::keyClick(&w, Qt::Key_N);
   QVERIFY(!f->sheet().HasInput());
   QTest::keyClick(&w, Qt::Key_W);
@@ -255,6 +259,28 @@ void CommandsTest::LetterTypedIntoAFieldIsRefusedAndRunsItsCommand() {
   QVERIFY(f->form->isMinimized());
 }
 
+// "&Löschen" chosen with L: the menu takes the press, the field gets the release.
+void CommandsTest::AReleaseWithoutItsPressRunsNothing() {
+  f->Fill({{"12", "1"}});
+  f->amount(0)->setFocus();
+  f->form->Menus().pop->popup(f->amount(0)->mapToGlobal(QPoint(5, 5)));
+  QTRY_VERIFY(f->form->Menus().pop->isVisible());
+  QTest::keyPress(f->form->Menus().pop, Qt::Key_L);
+  QTRY_VERIFY(!f->form->Menus().pop->isVisible());
+  QCOMPARE(f->amount(0)->text(), QString());
+  QTest::keyRelease(f->amount(0), Qt::Key_L);
+  QCOMPARE(f->dialogs.openAsked, 0);
+  for (Qt::Key key : {Qt::Key_S, Qt::Key_PageDown, Qt::Key_Space}) {
+    QTest::keyRelease(f->amount(0), key);
+  }
+  QCOMPARE(f->dialogs.saveAsked, 0);
+  QCOMPARE(f->sheet().RowLevel(), 0);
+  QVERIFY(!f->form->isMinimized());
+  // The next whole key press and release is a command again.
+  QTest::keyClick(f->amount(0), Qt::Key_L);
+  QCOMPARE(f->dialogs.openAsked, 1);
+}
+
 void CommandsTest::WordFallsBackToTheClipboard() {
   const auto system = automation::MakeSystemAutomation();
   FormFixture g(system.get());
@@ -262,11 +288,11 @@ void CommandsTest::WordFallsBackToTheClipboard() {
   g.form->Calculate();
   g.Click(ButtonId::dro);
   QCOMPARE(g.beeper.beeps, 1);
-  const std::string report = Cp1252ToUtf8(g.clipboard.report);
+  const std::string report = Cp1252ToUtf8(g.clipboard.report.value_or(""));
   QVERIFY2(report.ends_with("Sechsundfünfzig Cent\r\n"), report.c_str());
   QVERIFY(!QApplication::overrideCursor());
   // The key does the same; a locked clipboard is reported after the beep.
-  g.clipboard.locked = true;
+  g.clipboard.busy = true;
   QTest::keyClick(g.form.get(), Qt::Key_D);
   QCOMPARE(g.beeper.beeps, 2);
   QCOMPARE(g.errors.messages.size(), size_t(1));
@@ -304,6 +330,7 @@ void CommandsTest::SaveAndLoadThroughTheDialogs() {
   QVERIFY(!f->button(ButtonId::r).LooksEnabled());
   QVERIFY(f->button(ButtonId::l).LooksEnabled());
   QCOMPARE(f->form->Label2->text(), QString());
+  QCOMPARE(f->dialogs.succeeded, std::vector<std::string>({path, path}));
 }
 
 void CommandsTest::CancelledDialogsChangeNothing() {
@@ -320,37 +347,45 @@ void CommandsTest::CancelledDialogsChangeNothing() {
 namespace {
 
 // The next file dialog that opens gets `name` typed into its name field and Enter; `folder`
-// tells where it opened.
-void AnswerNextFileDialog(const QString& name, QString* folder = nullptr) {
-  QTimer::singleShot(0, [name, folder] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+// tells where it opened. Whatever stays open after Enter (the dialog, a message about the name)
+// is closed, so that a wrong answer fails the test instead of blocking it.
+NextModal AnswerNextFileDialog(const QString& name, QString* folder = nullptr) {
+  return NextModal([name, folder](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
     QVERIFY(dialog);
     if (folder) *folder = dialog->directory().absolutePath();
     auto* nameField = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     QVERIFY(nameField);
     nameField->setText(name);
-    // Whatever stays open after Enter (the dialog, a message about the name) is closed, so
-    // that a wrong answer fails the test instead of blocking it.
-    QTimer::singleShot(100, [open = QPointer<QFileDialog>(dialog)] {
-      while (open && open->isVisible()) QApplication::activeModalWidget()->close();
-    });
     QTest::keyClick(nameField, Qt::Key_Return);
   });
 }
 
 }  // namespace
 
-void CommandsTest::RealDialogsAddTheExtensionAndOpenInTheLastFolder() {
+void CommandsTest::RealDialogsAddTheExtensionAndOpenWhereTheLastFileWent() {
   QTemporaryDir dir;
   const QString file = dir.filePath("woche1.pvz");
   QtFileDialogs dialogs;
-  AnswerNextFileDialog(dir.filePath("woche1"));
-  QCOMPARE(dialogs.AskSavePath(f->form.get()), file.toStdString());
-  std::ofstream(file.toStdString()) << "5\r\n1\r\n";
-  // The next dialog, for opening as for saving, starts where the last file was chosen.
+  {
+    const NextModal answer = AnswerNextFileDialog(dir.filePath("woche1"));
+    QCOMPARE(dialogs.AskSavePath(f->form.get()), file.toStdString());
+    QVERIFY(answer.Came());
+  }
+  // Chosen is not yet saved: the next dialog does not start there.
   QString folder;
-  AnswerNextFileDialog(QStringLiteral("woche1.pvz"), &folder);
+  {
+    const NextModal answer = AnswerNextFileDialog(QStringLiteral("woche1.pvz"), &folder);
+    (void)dialogs.AskOpenPath(f->form.get());
+    QVERIFY(answer.Came());
+    QVERIFY(folder != QDir(dir.path()).absolutePath());
+  }
+  std::ofstream(file.toStdString()) << "5\r\n1\r\n";
+  dialogs.Succeeded(file.toStdString());
+  // Once saved, the next dialog, for opening as for saving, starts in the file's folder.
+  const NextModal answer = AnswerNextFileDialog(QStringLiteral("woche1.pvz"), &folder);
   QCOMPARE(dialogs.AskOpenPath(f->form.get()), file.toStdString());
+  QVERIFY(answer.Came());
   QCOMPARE(folder, QDir(dir.path()).absolutePath());
 }
 
@@ -364,6 +399,7 @@ void CommandsTest::FileErrorsReachTheGuard() {
   QVERIFY(Q(f->errors.messages[0]).contains("kann nicht geöffnet werden"));
   QVERIFY(Q(f->errors.messages[1]).contains("kann nicht erstellt werden"));
   QCOMPARE(f->amount(0)->text(), QString("3"));
+  QVERIFY(f->dialogs.succeeded.empty());
 }
 
 void CommandsTest::EnterAndEscapeOnKeyDown() {

@@ -1,13 +1,16 @@
 // Typing, moving between fields, the error mark and the context menus.
 #include "form_fixture.h"
+#include "support/compare_case.h"
+#include "ui/field_menus.h"
 
 #include <QAction>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTreeWidget>
 
 using namespace pavenzo;
-using namespace pavenzo::test;
+using namespace pavenzo::testing;
 
 class FieldsTest : public QObject {
   Q_OBJECT
@@ -18,6 +21,7 @@ class FieldsTest : public QObject {
   void TypingKeepsOnlyTheFieldsCharacters_data();
   void TypingKeepsOnlyTheFieldsCharacters();
   void ProgramTextsAreNotCutButTypingStops();
+  void TextsFromTheSheetDoNotComeBackAsEdits();
   void ControlShortcutsDoNothingButShiftInsertPastesUpToTheLimit();
   void TabGoesThroughTheVisibleFieldsAndWraps();
   void ArrowsWrapAtTheEdges_data();
@@ -87,6 +91,18 @@ void FieldsTest::ProgramTextsAreNotCutButTypingStops() {
   f->count(0)->selectAll();
   QTest::keyClick(f->count(0), Qt::Key_7);
   QCOMPARE(f->count(0)->text(), QString("7"));
+}
+
+void FieldsTest::TextsFromTheSheetDoNotComeBackAsEdits() {
+  QSignalSpy edits(f->amount(0), &QLineEdit::textChanged);
+  f->sheet().SetText(AmountField(0), "12");
+  QCOMPARE(f->amount(0)->text(), QString("12"));
+  QCOMPARE(edits.count(), 0);
+  f->amount(0)->setFocus();
+  f->amount(0)->end(false);
+  QTest::keyClick(f->amount(0), Qt::Key_3);
+  QCOMPARE(edits.count(), 1);
+  QCOMPARE(Q(f->sheet().Amount(0)), QString("123"));
 }
 
 void FieldsTest::ControlShortcutsDoNothingButShiftInsertPastesUpToTheLimit() {
@@ -213,8 +229,9 @@ void FieldsTest::EnterCalculatesTheExampleSheet() {
   QCOMPARE(lv->topLevelItemCount(), expected.size());
   for (int i = 0; i < expected.size(); ++i) {
     const QTreeWidgetItem* item = lv->topLevelItem(i);
-    QCOMPARE(item->text(0), QString());
-    QCOMPARE(item->text(1) + " " + item->text(2) + " " + item->text(3), expected[i]);
+    const QString input = QStringLiteral("line %1").arg(i);
+    COMPARE_CASE(item->text(0), QString(), input);
+    COMPARE_CASE(item->text(1) + " " + item->text(2) + " " + item->text(3), expected[i], input);
   }
   QCOMPARE(f->form->Label2->text(), QString("70.715,23"));
   QCOMPARE(f->amount(0)->text(), QString("5.027,50"));
@@ -237,19 +254,19 @@ void FieldsTest::InvalidAmountIsMarkedFocusedAndBeeps() {
   QCOMPARE(QApplication::focusWidget(), f->amount(1));
   QCOMPARE(f->amount(1)->cursorPosition(), 5);
   QVERIFY(!f->amount(1)->hasSelectedText());
-  QCOMPARE(f->amount(1)->Background(), TForm1::ErrorColor);
-  QCOMPARE(f->amount(0)->Background(), TForm1::EditColor);
+  QCOMPARE(f->amount(1)->Background(), QColor(255, 229, 229));
+  QCOMPARE(f->amount(0)->Background(), QColor(245, 255, 245));
   QCOMPARE(f->count(1)->text(), QString("1"));
   QCOMPARE(f->form->Label2->text(), QString());
   QTest::keyClick(f->amount(1), Qt::Key_Backspace);
-  QCOMPARE(f->amount(1)->Background(), TForm1::EditColor);
+  QCOMPARE(f->amount(1)->Background(), QColor(245, 255, 245));
 }
 
 // A count that cannot be read (from a file or Shift+Insert) is marked like an amount.
 void FieldsTest::UnreadableCountIsMarkedInPlace() {
   f->Fill({{"5", "1,5"}});
   f->form->Calculate();
-  QCOMPARE(f->count(0)->Background(), TForm1::ErrorColor);
+  QCOMPARE(f->count(0)->Background(), QColor(255, 229, 229));
   QCOMPARE(QApplication::focusWidget(), f->count(0));
   QCOMPARE(f->beeper.beeps, 1);
   QVERIFY(f->errors.messages.empty());
@@ -285,56 +302,56 @@ void FieldsTest::MenusEnableByFieldAndClipboard() {
   f->sheet().SetText(edit->Field(), fieldText.toStdString());
   if (clipboard.isValid()) f->clipboard.text = clipboard.toString().toStdString();
   edit->setFocus();
-  QMenu* menu = amount ? f->form->pop : f->form->pop2;
+  QMenu* menu = amount ? f->form->Menus().pop : f->form->Menus().pop2;
   emit menu->aboutToShow();
-  QCOMPARE((amount ? f->form->kop : f->form->kop2)->isEnabled(), copy);
-  QCOMPARE((amount ? f->form->einf : f->form->einf2)->isEnabled(), paste);
-  QVERIFY((amount ? f->form->lschen1 : f->form->Lschen2)->isEnabled());
+  QCOMPARE((amount ? f->form->Menus().kop : f->form->Menus().kop2)->isEnabled(), copy);
+  QCOMPARE((amount ? f->form->Menus().einf : f->form->Menus().einf2)->isEnabled(), paste);
+  QVERIFY((amount ? f->form->Menus().lschen1 : f->form->Menus().Lschen2)->isEnabled());
 }
 
 void FieldsTest::MenuCommandsCopyPasteAndClear() {
   TForm1& w = *f->form;
   f->amount(0)->setFocus();
   f->clipboard.text = "1234,5";
-  w.einf->trigger();
+  w.Menus().einf->trigger();
   QCOMPARE(f->amount(0)->text(), QString("1.234,50"));
-  w.kop->trigger();
+  w.Menus().kop->trigger();
   QCOMPARE(f->clipboard.text, std::optional<std::string>("1.234,50"));
-  w.lschen1->trigger();
+  w.Menus().lschen1->trigger();
   QCOMPARE(Q(f->sheet().Amount(0)), QString());
   QVERIFY(!f->sheet().HasInput());
 
   f->count(0)->setFocus();
   f->clipboard.text = "999";
-  w.einf2->trigger();
+  w.Menus().einf2->trigger();
   QCOMPARE(f->count(0)->text(), QString("999"));
   f->clipboard.text = "abc";
-  w.einf2->trigger();
+  w.Menus().einf2->trigger();
   QCOMPARE(f->count(0)->text(), QString("999"));
-  w.Lschen2->trigger();
+  w.Menus().Lschen2->trigger();
   QCOMPARE(f->count(0)->text(), QString());
 
   // A clipboard that cannot be opened is reported and the field stays.
-  f->clipboard.locked = true;
+  f->clipboard.busy = true;
   f->amount(0)->setFocus();
-  w.einf->trigger();
+  w.Menus().einf->trigger();
   QCOMPARE(f->errors.messages,
            std::vector<std::string>{"Zwischenablage kann nicht geöffnet werden"});
-  emit w.pop->aboutToShow();
-  QVERIFY(!w.einf->isEnabled());
+  emit w.Menus().pop->aboutToShow();
+  QVERIFY(!w.Menus().einf->isEnabled());
 }
 
 void FieldsTest::RightClickFocusesTheFieldAndOpensItsMenu() {
   f->Fill({{"77", "2"}});
   QTest::mouseClick(f->count(0), Qt::RightButton, {}, QPoint(5, 5));
   QCOMPARE(f->form->focusWidget(), f->count(0));
-  QTRY_VERIFY(f->form->pop2->isVisible());
-  QVERIFY(f->form->kop2->isEnabled());
-  f->form->pop2->close();
+  QTRY_VERIFY(f->form->Menus().pop2->isVisible());
+  QVERIFY(f->form->Menus().kop2->isEnabled());
+  f->form->Menus().pop2->close();
   QTest::mouseClick(f->amount(0), Qt::RightButton, {}, QPoint(5, 5));
-  QTRY_VERIFY(f->form->pop->isVisible());
+  QTRY_VERIFY(f->form->Menus().pop->isVisible());
   QCOMPARE(f->amount(0)->selectedText(), QString("77"));
-  f->form->pop->close();
+  f->form->Menus().pop->close();
 }
 
 QTEST_MAIN(FieldsTest)

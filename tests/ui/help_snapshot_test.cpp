@@ -1,14 +1,15 @@
-// The help window and the greyed snapshot of the inactive window.
-#include <qpa/qwindowsysteminterface.h>
-#include <QLabel>
-#include <QPainter>
-#include <QTreeWidget>
-
+// The help window and the grayed snapshot of the inactive window.
 #include "form_fixture.h"
 #include "ui/make_gray.h"
 
+#include <QLabel>
+#include <QPainter>
+#include <QTreeWidget>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
+
 using namespace pavenzo;
-using namespace pavenzo::test;
+using namespace pavenzo::testing;
 
 namespace {
 
@@ -36,11 +37,11 @@ class HelpSnapshotTest : public QObject {
   void HelpClosesByEscapeF1AndItsCaption();
   void HelpPictureIsDrawnWhenFirstShown();
   void DraggingTheHelpPictureMovesTheHelpWindow();
-  void MakeGrayGivesTheNearestGrey_data();
-  void MakeGrayGivesTheNearestGrey();
-  void InactiveWindowShowsAGreyedSnapshotUnderTheFields();
+  void MakeGrayGivesTheNearestGray_data();
+  void MakeGrayGivesTheNearestGray();
+  void InactiveWindowShowsAGrayedSnapshotUnderTheFields();
   void ActivationClearsTheSnapshotAndALogoClickMovesTheWindow();
-  void ClickThatActivatesTheWindowReachesTheButtonBeneath();
+  void ClickThatActivatesTheWindowPressesNoButton();
 
  private:
   std::unique_ptr<FormFixture> f;
@@ -109,9 +110,9 @@ void HelpSnapshotTest::DraggingTheHelpPictureMovesTheHelpWindow() {
   QApplication::sendEvent(help, &release);
 }
 
-void HelpSnapshotTest::MakeGrayGivesTheNearestGrey_data() {
+void HelpSnapshotTest::MakeGrayGivesTheNearestGray_data() {
   QTest::addColumn<QColor>("colour");
-  QTest::addColumn<int>("grey");
+  QTest::addColumn<int>("gray");
   QTest::newRow("background") << QColor(232, 227, 206) << 222;
   QTest::newRow("red") << QColor(255, 0, 0) << 85;
   QTest::newRow("white") << QColor(255, 255, 255) << 255;
@@ -119,17 +120,17 @@ void HelpSnapshotTest::MakeGrayGivesTheNearestGrey_data() {
   QTest::newRow("rounds to nearest") << QColor(1, 1, 0) << 1;
 }
 
-void HelpSnapshotTest::MakeGrayGivesTheNearestGrey() {
+void HelpSnapshotTest::MakeGrayGivesTheNearestGray() {
   QFETCH(QColor, colour);
-  QFETCH(int, grey);
+  QFETCH(int, gray);
   QImage image(2, 2, QImage::Format_ARGB32);
   image.fill(colour);
-  const QImage gray = MakeGray(image);
-  QCOMPARE(gray.size(), QSize(2, 2));
-  QCOMPARE(gray.pixelColor(1, 1), QColor(grey, grey, grey));
+  const QImage grayed = MakeGray(image);
+  QCOMPARE(grayed.size(), QSize(2, 2));
+  QCOMPARE(grayed.pixelColor(1, 1), QColor(gray, gray, gray));
 }
 
-void HelpSnapshotTest::InactiveWindowShowsAGreyedSnapshotUnderTheFields() {
+void HelpSnapshotTest::InactiveWindowShowsAGrayedSnapshotUnderTheFields() {
   TForm1& w = *f->form;
   f->FillExample();
   w.Calculate();
@@ -150,9 +151,9 @@ void HelpSnapshotTest::InactiveWindowShowsAGreyedSnapshotUnderTheFields() {
   // The fields and the list stay live in front of it, in their own colours.
   const QImage shown = w.grab().toImage();
   QVERIFY(IsGray(shown.pixel(123, 19)));
-  QCOMPARE(shown.pixelColor(250, 62), TForm1::EditColor);
+  QCOMPARE(shown.pixelColor(250, 62), QColor(245, 255, 245));
   QCOMPARE(shown.pixelColor(240, 300), QColor(233, 236, 248));
-  QVERIFY(IsGray(shown.pixel(100, 325)));  // the sum is a label, greyed with the rest
+  QVERIFY(IsGray(shown.pixel(100, 325)));  // the sum is a label, grayed with the rest
   QCOMPARE(w.lv->viewport()->cursor().pixmap().cacheKey(),
            artwork::ProgramCursor(106).pixmap().cacheKey());
   QVERIFY(w.childAt(250, 62) == f->amount(0));
@@ -194,40 +195,39 @@ void HelpSnapshotTest::ActivationClearsTheSnapshotAndALogoClickMovesTheWindow() 
   QCOMPARE(w.pos(), still);
 }
 
-// The press lands on the snapshot, the activation hides it, and the release must still reach the
-// button, as with a click on the active window.
-void HelpSnapshotTest::ClickThatActivatesTheWindowReachesTheButtonBeneath() {
+// The press lands on the snapshot and the activation hides it; the release then comes to the
+// window, which keeps the mouse, and not to whatever button lay beneath.
+void HelpSnapshotTest::ClickThatActivatesTheWindowPressesNoButton() {
   TForm1& w = *f->form;
-  CommandButton& grow = f->button(ButtonId::r);
-  const QPoint onGrow = grow.Face()->geometry().center();
-  SetApplicationState(Qt::ApplicationInactive);
-  QCursor::setPos(w.mapToGlobal(onGrow));
-  QTest::mousePress(w.Snapshot, Qt::LeftButton, {}, onGrow);
-  SetApplicationState(Qt::ApplicationActive);
-  QVERIFY(!w.Snapshot->isVisible());
-  QVERIFY(f->PressedShown(ButtonId::r));
-  QImage pressedLook(grow.Face()->size(), QImage::Format_RGB32);
-  pressedLook.fill(TForm1::BackColor);
-  {
-    QPainter painter(&pressedLook);
-    painter.drawPixmap(0, 0, grow.Face()->Pixmap());
-    painter.drawPixmap(0, 0, grow.Pressed()->Pixmap());
+  QWindow* window = w.windowHandle();
+  f->FillExample();
+  for (ButtonId id : {ButtonId::r, ButtonId::neuo, ButtonId::zuo}) {
+    const QPoint onButton = f->button(id).Face()->geometry().center();
+    SetApplicationState(Qt::ApplicationInactive);
+    QCursor::setPos(w.mapToGlobal(onButton));
+    QTest::mousePress(window, Qt::LeftButton, {}, onButton);
+    SetApplicationState(Qt::ApplicationActive);
+    QVERIFY(!w.Snapshot->isVisible());
+    QVERIFY(!f->PressedShown(id));
+    QVERIFY(QWidget::mouseGrabber() == &w);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, onButton);
+    QVERIFY(!QWidget::mouseGrabber());
+    QVERIFY(!f->PressedShown(id));
   }
-  QCOMPARE(w.grab(grow.Face()->geometry()).toImage().convertToFormat(QImage::Format_RGB32),
-           pressedLook);
-  QVERIFY(QWidget::mouseGrabber() == grow.Face());
-  QTest::mouseRelease(QWidget::mouseGrabber(), Qt::LeftButton, {}, QPoint(11, 11));
-  QCOMPARE(f->sheet().RowLevel(), 1);
-  QVERIFY(!f->PressedShown(ButtonId::r));
-  QVERIFY(!QWidget::mouseGrabber());
+  QCOMPARE(f->sheet().RowLevel(), 0);
+  QVERIFY(f->sheet().HasInput());
+  QVERIFY(w.isVisible());
 
-  // Still inactive at the release: the snapshot passes the whole click on.
+  // A whole click on the snapshot while the program stays inactive does nothing either.
   SetApplicationState(Qt::ApplicationInactive);
-  QTest::mouseClick(w.Snapshot, Qt::LeftButton, {}, onGrow);
-  QCOMPARE(f->sheet().RowLevel(), 2);
-  // Beside the buttons a click on the snapshot does nothing.
-  QTest::mouseClick(w.Snapshot, Qt::LeftButton, {}, QPoint(100, 200));
-  QCOMPARE(f->sheet().RowLevel(), 2);
+  const QPoint onGrow = f->button(ButtonId::r).Face()->geometry().center();
+  QTest::mouseClick(window, Qt::LeftButton, {}, onGrow);
+  QCOMPARE(f->sheet().RowLevel(), 0);
+
+  // Once active, the next click on the button works as always.
+  SetApplicationState(Qt::ApplicationActive);
+  QTest::mouseClick(window, Qt::LeftButton, {}, onGrow);
+  QCOMPARE(f->sheet().RowLevel(), 1);
 }
 
 QTEST_MAIN(HelpSnapshotTest)

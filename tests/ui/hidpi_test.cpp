@@ -1,13 +1,13 @@
 // The window on a screen scaled by two: every picture is drawn for the screen's pixels, while the
 // layout keeps its own.
-#include <qpa/qwindowsysteminterface.h>
-#include <QPainter>
-#include <QSvgRenderer>
-
 #include "form_fixture.h"
 
+#include <QPainter>
+#include <QSvgRenderer>
+#include <qpa/qwindowsysteminterface.h>
+
 using namespace pavenzo;
-using namespace pavenzo::test;
+using namespace pavenzo::testing;
 
 namespace {
 

@@ -4,10 +4,6 @@
 #include "tests/windows/com_test_support.h"
 #include "tests/windows/fake_word.h"
 
-#include <windows.h>
-
-#include <objbase.h>
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,12 +12,15 @@
 #include <thread>
 #include <vector>
 
+#include <windows.h>
+#include <objbase.h>
+
 namespace pavenzo::automation {
 namespace {
 
 using fakeword::Recorder;
 
-const std::wstring kInProcessName = L"Pavenzo.FakeWord";
+const std::wstring InProcessName = L"Pavenzo.FakeWord";
 
 ObjectPtr ObjectOf(const Value& value) {
   EXPECT_TRUE(std::holds_alternative<ObjectPtr>(value));
@@ -39,10 +38,10 @@ class InProcess : public ::testing::Test {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);  // balanced in Stop
     recorder_ = std::make_shared<Recorder>(std::move(settings));
     IClassFactory* factory = fakeword::NewClassFactory(recorder_);
-    ASSERT_HRESULT_SUCCEEDED(CoRegisterClassObject(
-        fakeword::kClassId, factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie_));
+    ASSERT_HRESULT_SUCCEEDED(CoRegisterClassObject(fakeword::ClassId, factory, CLSCTX_INPROC_SERVER,
+                                                   REGCLS_MULTIPLEUSE, &cookie_));
     factory->Release();
-    comtest::RegisterClassName(kInProcessName);
+    comtest::RegisterClassName(InProcessName);
   }
 
   void Stop() {
@@ -164,7 +163,7 @@ TEST_F(InProcess, AnObjectOfAnotherBackendIsRefusedBeforeAnythingIsSent) {
 TEST(ComApartment, OutlivesTheAutomationUntilTheLastObjectIsReleased) {
   comtest::ServerProcess server;
   ASSERT_TRUE(server.Started());
-  comtest::RegisterClassName(kInProcessName);
+  comtest::RegisterClassName(InProcessName);
   HRESULT again = E_FAIL;
   bool called = false;
   std::thread([&] {

@@ -2,18 +2,18 @@
 
 #include "tests/windows/fake_word.h"
 
-#include <objbase.h>
-
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include <objbase.h>
 
 namespace pavenzo::comtest {
 namespace {
 
 // Windows merges the user's classes into HKEY_CLASSES_ROOT; Wine 8 reads class names from the
 // machine's classes only, so the name goes straight into the merged view, which both honour.
-const HKEY kClassesRoot = HKEY_CLASSES_ROOT;
+const HKEY ClassesRoot = HKEY_CLASSES_ROOT;
 
 std::wstring ClassIdText(const CLSID& classId) {
   wchar_t text[64] = {};
@@ -59,7 +59,7 @@ std::wstring TempFile(const wchar_t* what) {
 void RegisterClassName(const std::wstring& className, const CLSID& classId) {
   HKEY key = nullptr;
   const std::wstring path = className + L"\\CLSID";
-  if (RegCreateKeyExW(kClassesRoot, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key,
+  if (RegCreateKeyExW(ClassesRoot, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key,
                       nullptr) != ERROR_SUCCESS)
     return;
   const std::wstring id = ClassIdText(classId);
@@ -69,7 +69,7 @@ void RegisterClassName(const std::wstring& className, const CLSID& classId) {
 }
 
 void UnregisterClassName(const std::wstring& className) {
-  RegDeleteTreeW(kClassesRoot, className.c_str());
+  RegDeleteTreeW(ClassesRoot, className.c_str());
 }
 
 ServerProcess::ServerProcess(const std::wstring& refuse, int refuseFrom, const CLSID& classId) {

@@ -2,10 +2,10 @@
 
 #include "tests/windows/fake_word.h"
 
-#include <windows.h>
-
 #include <string>
 #include <vector>
+
+#include <windows.h>
 
 // What the tests under Wine share: registering a class name in the registry, and running the
 // fake Word server as a process of its own.
@@ -13,7 +13,7 @@ namespace pavenzo::comtest {
 
 // Maps a class name to a class id of the fake, the way an installed Word maps
 // "Word.Application" to its own.
-void RegisterClassName(const std::wstring& className, const CLSID& classId = fakeword::kClassId);
+void RegisterClassName(const std::wstring& className, const CLSID& classId = fakeword::ClassId);
 void UnregisterClassName(const std::wstring& className);
 
 // The fake Word server in a process of its own, its class object offered while this lives.
@@ -21,7 +21,7 @@ class ServerProcess {
  public:
   // refuse: a member that fails in every Application from number refuseFrom on.
   explicit ServerProcess(const std::wstring& refuse = L"", int refuseFrom = 1,
-                         const CLSID& classId = fakeword::kClassId);
+                         const CLSID& classId = fakeword::ClassId);
   ServerProcess(const ServerProcess&) = delete;
   ServerProcess& operator=(const ServerProcess&) = delete;
   ~ServerProcess();

@@ -1,18 +1,18 @@
 #include "tests/windows/fake_word.h"
 
-#include <oleauto.h>
-
 #include <cstdio>
 #include <cwchar>
 #include <string>
 #include <vector>
+
+#include <oleauto.h>
 
 namespace pavenzo::fakeword {
 namespace {
 
 // Asked of an argument to tell our own objects from foreign ones.
 // {0B7E4D21-9A3C-4F65-8E12-7C5A3D9B1F40}
-constexpr IID kFakeObjectIid = {
+constexpr IID FakeObjectIid = {
     0x0b7e4d21, 0x9a3c, 0x4f65, {0x8e, 0x12, 0x7c, 0x5a, 0x3d, 0x9b, 0x1f, 0x40}};
 
 // What a member allows: reading an object, calling it, or assigning it.
@@ -111,7 +111,7 @@ class FakeObject : public IDispatch {
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
     if (object == nullptr) return E_POINTER;
     if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch) ||
-        IsEqualIID(iid, kFakeObjectIid)) {
+        IsEqualIID(iid, FakeObjectIid)) {
       *object = static_cast<IDispatch*>(this);
       AddRef();
       return S_OK;
@@ -267,7 +267,7 @@ std::string Describe(const VARIANT& value) {
     case VT_DISPATCH: {
       if (V_DISPATCH(&value) == nullptr) return "<null>";
       void* own = nullptr;
-      if (FAILED(V_DISPATCH(&value)->QueryInterface(kFakeObjectIid, &own))) return "<foreign>";
+      if (FAILED(V_DISPATCH(&value)->QueryInterface(FakeObjectIid, &own))) return "<foreign>";
       auto* object = static_cast<FakeObject*>(static_cast<IDispatch*>(own));
       const std::string name = "<" + Utf8(object->type().name) + ">";
       object->Release();

@@ -1,19 +1,18 @@
 #pragma once
 
-#include <windows.h>
-
-#include <objbase.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <windows.h>
+#include <objbase.h>
 
 // A small stand-in for Word's automation server: the objects that the Word report talks to,
 // each an IDispatch that answers by name the way Word does and records every call it gets.
 namespace pavenzo::fakeword {
 
 // {6F1C2A7E-3B5D-4E8A-9C41-2D7B8E0F5A13}
-inline constexpr CLSID kClassId = {
+inline constexpr CLSID ClassId = {
     0x6f1c2a7e, 0x3b5d, 0x4e8a, {0x9c, 0x41, 0x2d, 0x7b, 0x8e, 0x0f, 0x5a, 0x13}};
 
 struct Call {

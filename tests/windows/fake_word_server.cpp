@@ -9,13 +9,12 @@
 // Application from number FROM on.
 #include "tests/windows/fake_word.h"
 
-#include <windows.h>
-
-#include <objbase.h>
-#include <shellapi.h>
-
 #include <cwchar>
 #include <memory>
+
+#include <windows.h>
+#include <objbase.h>
+#include <shellapi.h>
 
 namespace {
 

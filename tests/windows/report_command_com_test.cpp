@@ -3,8 +3,6 @@
 #include "tests/windows/com_test_support.h"
 #include "tests/windows/example_calls.h"
 
-#include <windows.h>
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -12,11 +10,13 @@
 #include <iterator>
 #include <string>
 
+#include <windows.h>
+
 namespace pavenzo {
 namespace {
 
-const std::wstring kCommand = L"\"" + comtest::NativePath(PAVENZO_REPORT_EXE) + L"\" --word \"" +
-                              comtest::NativePath(FIXTURE_DIR "/example.pvz") + L"\"";
+const std::wstring WordCommand = L"\"" + comtest::NativePath(PAVENZO_REPORT_EXE) + L"\" --word \"" +
+                                 comtest::NativePath(FIXTURE_DIR "/example.pvz") + L"\"";
 
 // The report as the command prints it here: the UTF-8 text with Windows line ends.
 std::string ExampleReport() {
@@ -59,7 +59,7 @@ void PutOnClipboard(const char* text) {
   CloseClipboard();
 }
 
-const char kFallbackNote[] =
+const char FallbackNote[] =
     "Word ist nicht erreichbar; die Liste steht stattdessen in der Zwischenablage";
 
 class ReportCommandThroughCom : public ::testing::Test {
@@ -71,7 +71,7 @@ class ReportCommandThroughCom : public ::testing::Test {
 TEST_F(ReportCommandThroughCom, BuildsTheDocumentAndLeavesWordOpen) {
   comtest::ServerProcess server;
   ASSERT_TRUE(server.Started());
-  const comtest::ProgramRun run = comtest::RunProgram(kCommand);
+  const comtest::ProgramRun run = comtest::RunProgram(WordCommand);
   EXPECT_EQ(run.exitCode, 0u) << run.err;
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "");
@@ -82,11 +82,11 @@ TEST_F(ReportCommandThroughCom, ARefusedCallPutsTheReportOnTheClipboardAndEndsWi
   PutOnClipboard("alt");
   comtest::ServerProcess server(L"AutoFitBehavior", 1);
   ASSERT_TRUE(server.Started());
-  const comtest::ProgramRun run = comtest::RunProgram(kCommand);
+  const comtest::ProgramRun run = comtest::RunProgram(WordCommand);
   EXPECT_EQ(run.exitCode, 4u);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(ClipboardText(), ExampleReportBytes());
-  EXPECT_NE(run.err.find(kFallbackNote), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(FallbackNote), std::string::npos) << run.err;
   const std::vector<std::string> calls = server.Calls();
   ASSERT_GE(calls.size(), 2u);
   EXPECT_EQ(calls[calls.size() - 2], "Table method AutoFitBehavior(1) -> refused");
@@ -96,17 +96,17 @@ TEST_F(ReportCommandThroughCom, ARefusedCallPutsTheReportOnTheClipboardAndEndsWi
 TEST_F(ReportCommandThroughCom, WithoutWordPutsTheReportOnTheClipboardAndEndsWithStatusFour) {
   PutOnClipboard("alt");
   comtest::UnregisterClassName(L"Word.Application");
-  const comtest::ProgramRun run = comtest::RunProgram(kCommand);
+  const comtest::ProgramRun run = comtest::RunProgram(WordCommand);
   EXPECT_EQ(run.exitCode, 4u);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(ClipboardText(), ExampleReportBytes());
-  EXPECT_NE(run.err.find(kFallbackNote), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(FallbackNote), std::string::npos) << run.err;
 }
 
 TEST_F(ReportCommandThroughCom, AClipboardHeldByAnotherProgramGetsTheReportPrintedInstead) {
   comtest::UnregisterClassName(L"Word.Application");
   ASSERT_TRUE(OpenClipboard(nullptr));
-  const comtest::ProgramRun run = comtest::RunProgram(kCommand);
+  const comtest::ProgramRun run = comtest::RunProgram(WordCommand);
   CloseClipboard();
   EXPECT_EQ(run.exitCode, 4u);
   EXPECT_EQ(run.out, ExampleReport());

@@ -1,9 +1,8 @@
 // The Windows clipboard itself, under Wine: the report goes onto it as single-byte text with
 // its terminating zero, and a clipboard that another holder keeps open is reported in German.
 #include "platform/single_byte_clipboard.h"
-#include "platform/platform_error.h"
 
-#include <windows.h>
+#include "platform/platform_error.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <thread>
+
+#include <windows.h>
 
 namespace pavenzo {
 namespace {

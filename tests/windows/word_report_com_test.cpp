@@ -7,14 +7,14 @@
 #include "tests/windows/com_test_support.h"
 #include "tests/windows/example_calls.h"
 
-#include <windows.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <windows.h>
 
 namespace pavenzo {
 namespace {

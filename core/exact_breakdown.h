@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/denominations.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace pavenzo {
+
+// The largest amount of one person, in cents: 9.999.999,99.
+inline constexpr std::int64_t MaxPersonCents = 999'999'999;
+
+// Pays amounts exactly with the fewest pieces a set of denominations allows. Where several
+// answers need equally few pieces, the one with more of the larger denominations wins (piece
+// counts compared from 500 € down), so the result never depends on the order of a search.
+//
+// Greedy is not enough for a subset (without 10 € and 5 €, 60 € is 3 × 20 €), so the set-up
+// solves every amount up to the point from which each answer holds the largest denomination;
+// beyond it an amount is that many largest pieces plus an answer from the table. That point is
+// found while the table grows, never guessed; it lies below two or three times the largest
+// denomination for the euro's sets, so the table stays small.
+class ExactBreakdown {
+ public:
+  // `largestCents` is the largest amount the breakdown will be asked for; a smaller one makes
+  // the set-up cheaper where every amount is small.
+  explicit ExactBreakdown(DenominationSet set, std::int64_t largestCents = MaxPersonCents);
+
+  DenominationSet Set() const { return set_; }
+
+  // The pieces for one person, or nothing when the set cannot pay the amount exactly. Raises
+  // std::out_of_range for an amount below 0 or above `largestCents`.
+  std::optional<PieceCounts> Of(std::int64_t cents) const;
+
+  // Entries of the set-up table, for the benchmark.
+  std::size_t TableSize() const { return steps_.size(); }
+
+ private:
+  // Adds the table's answer for `cents`; false when the amount cannot be paid.
+  bool Walk(std::int64_t cents, PieceCounts& pieces) const;
+
+  DenominationSet set_;
+  std::int64_t largestCents_;
+  int largest_ = -1;
+  // From here on every payable amount holds the largest denomination; -1 while the table ends
+  // before that point.
+  std::int64_t periodStart_ = -1;
+  // For each amount of the table: its largest denomination and how many of it the answer holds.
+  // Stepping down by them visits each denomination of the answer once.
+  std::vector<std::uint32_t> steps_;
+};
+
+}  // namespace pavenzo

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace pavenzo {
+
+// Gives a file new contents so that a failure or a power cut leaves either the old file or the
+// new one whole, never a mix, and no temporary file behind. The bytes go to a temporary file
+// beside the target, created exclusively (a link planted at its name cannot redirect them), are
+// flushed to the disk, and replace the target by a rename, which is flushed too. The target
+// keeps its mode and, where the process may set it, its owner; a link is followed to the file it
+// points to. Where the folder refuses a new file but the target itself may be written (a
+// writable file in someone else's folder), the target is written in place instead. A folder, a
+// file that is not a plain file, and a file whose owner may not write it are refused.
+// Returns false where the file could not be written.
+bool ReplaceFileContents(const std::string& utf8Path, std::string_view bytes);
+
+// The same, taking the names to try for the temporary file from `temporaryName` (tests plant
+// files at the names it gives). A name that is taken is passed over.
+bool ReplaceFileContents(const std::string& utf8Path, std::string_view bytes,
+                         const std::function<std::string()>& temporaryName);
+
+}  // namespace pavenzo

@@ -1,0 +1,134 @@
+#include "platform/system_input.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <ios>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#ifdef _WIN32
+#include <io.h>
+#include <share.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace pavenzo {
+namespace {
+
+#ifdef _WIN32
+int OpenForReading(const std::string& utf8Path) {
+  const std::filesystem::path path(
+      std::u8string(reinterpret_cast<const char8_t*>(utf8Path.data()), utf8Path.size()));
+  int descriptor = -1;
+  if (_wsopen_s(&descriptor, path.c_str(), _O_RDONLY | _O_BINARY, _SH_DENYWR, 0) != 0) return -1;
+  return descriptor;
+}
+
+long long ReadOnce(int descriptor, char* into, std::size_t size) {
+  return _read(descriptor, into, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30)));
+}
+
+void Close(int descriptor) {
+  _close(descriptor);
+}
+
+long long BytesLeft(int descriptor) {
+  struct _stat64 status {};
+  if (_fstat64(descriptor, &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG) return 0;
+  const long long position = _lseeki64(descriptor, 0, SEEK_CUR);
+  return position < 0 ? 0 : status.st_size - position;
+}
+#else
+int OpenForReading(const std::string& utf8Path) {
+  // Opening a named pipe waits for a writer, for ever if none comes; opened without waiting, a
+  // pipe without a writer reads as empty. Reading itself waits as usual.
+  int descriptor;
+  do {
+    descriptor = open(utf8Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  } while (descriptor < 0 && errno == EINTR);
+  if (descriptor >= 0) {
+    const int flags = fcntl(descriptor, F_GETFL);
+    if (flags != -1) fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
+  }
+  return descriptor;
+}
+
+long long ReadOnce(int descriptor, char* into, std::size_t size) {
+  return read(descriptor, into, size);
+}
+
+void Close(int descriptor) {
+  close(descriptor);
+}
+
+long long BytesLeft(int descriptor) {
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return 0;
+  const off_t position = lseek(descriptor, 0, SEEK_CUR);
+  return position < 0 ? 0 : static_cast<long long>(status.st_size - position);
+}
+#endif
+
+}  // namespace
+
+SystemInput::SystemInput() : std::istream(nullptr) {
+  buffer_.descriptor = 0;
+  rdbuf(&buffer_);
+}
+
+SystemInput::SystemInput(const std::string& utf8Path) : std::istream(nullptr) {
+  buffer_.descriptor = OpenForReading(utf8Path);
+  owned_ = buffer_.descriptor >= 0;
+  rdbuf(&buffer_);
+  if (!owned_) setstate(std::ios::failbit);
+}
+
+SystemInput::~SystemInput() {
+  if (owned_) Close(buffer_.descriptor);
+}
+
+std::streamsize SystemInput::Buffer::ReadSome(char* into, std::streamsize size) {
+  if (descriptor < 0) return 0;
+  for (;;) {
+    const long long got = ReadOnce(descriptor, into, static_cast<std::size_t>(size));
+    if (got >= 0) return static_cast<std::streamsize>(got);
+    if (errno != EINTR) {
+      throw std::ios_base::failure(std::string("read: ") + std::strerror(errno));
+    }
+  }
+}
+
+SystemInput::Buffer::int_type SystemInput::Buffer::underflow() {
+  if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+  const std::streamsize got = ReadSome(small_, sizeof small_);
+  if (got == 0) return traits_type::eof();
+  setg(small_, small_, small_ + got);
+  return traits_type::to_int_type(*gptr());
+}
+
+std::streamsize SystemInput::Buffer::xsgetn(char_type* into, std::streamsize size) {
+  std::streamsize done = std::min<std::streamsize>(size, egptr() - gptr());
+  if (done > 0) {
+    std::memcpy(into, gptr(), static_cast<std::size_t>(done));
+    gbump(static_cast<int>(done));
+  }
+  // A short count means the end of the input to the caller, so a pipe's partial reads are
+  // gathered until the request is full.
+  while (done < size) {
+    const std::streamsize got = ReadSome(into + done, size - done);
+    if (got == 0) break;
+    done += got;
+  }
+  return done;
+}
+
+std::streamsize SystemInput::Buffer::showmanyc() {
+  if (descriptor < 0) return -1;
+  return static_cast<std::streamsize>(BytesLeft(descriptor));
+}
+
+}  // namespace pavenzo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <istream>
+#include <streambuf>
+#include <string>
+
+namespace pavenzo {
+
+// Bytes read straight from the system, from a file or from standard input. A read that fails
+// leaves the stream bad(), at whatever point it happens; std::cin, which reads through stdio,
+// takes such a failure for the end of the input and would hand on a shortened text as whole.
+class SystemInput : public std::istream {
+ public:
+  // Standard input, which stays open afterwards.
+  SystemInput();
+  // A file, opened for reading while other programs may still read it but not write it (where
+  // the system knows such sharing). is_open() tells whether it could be opened.
+  explicit SystemInput(const std::string& utf8Path);
+  ~SystemInput() override;
+  SystemInput(const SystemInput&) = delete;
+  SystemInput& operator=(const SystemInput&) = delete;
+
+  bool is_open() const { return buffer_.descriptor >= 0; }
+
+ private:
+  class Buffer : public std::streambuf {
+   public:
+    int descriptor = -1;
+
+   protected:
+    int_type underflow() override;
+    std::streamsize xsgetn(char_type* into, std::streamsize size) override;
+    // The bytes left in a plain file, so that a reader can make room for a long line at once.
+    std::streamsize showmanyc() override;
+
+   private:
+    // Reads at most `size` bytes; 0 only at the end. Throws on a read error, which the stream
+    // turns into bad().
+    std::streamsize ReadSome(char* into, std::streamsize size);
+
+    char small_[4096];
+  };
+
+  Buffer buffer_;
+  bool owned_ = false;
+};
+
+}  // namespace pavenzo

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace pavenzo::print {
+
+enum class Align { Left, Right, Center };
+
+// A paragraph of text, broken into lines at the page's width; an empty one is a blank line.
+struct Paragraph {
+  std::string text;
+  bool underline = false;
+  bool bold = false;
+};
+
+// A table with thin grid lines, each column as wide as its widest cell, as Word fits a table
+// to its content. A header row is bold and repeats on every page the table runs on to.
+struct Table {
+  std::vector<Align> alignments;    // one per column
+  std::vector<std::string> header;  // empty: no header row
+  std::vector<std::vector<std::string>> rows;
+};
+
+// A line filled in by hand: each field's label, then a rule of the given width to write on.
+struct FormLine {
+  struct Field {
+    std::string label;
+    double ruleMm = 0;
+  };
+  std::vector<Field> fields;
+};
+
+// What follows starts on a page of its own.
+struct PageBreak {};
+
+using Block = std::variant<Paragraph, Table, FormLine, PageBreak>;
+
+// A document to print or save as PDF, in UTF-8.
+struct Document {
+  std::string title;  // the PDF's title and the print job's name
+  std::vector<Block> blocks;
+};
+
+}  // namespace pavenzo::print

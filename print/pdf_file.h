@@ -1,0 +1,17 @@
+#pragma once
+
+#include "print/document.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace pavenzo::print {
+
+// The document as a PDF on A4 paper, with the fonts it uses embedded.
+QByteArray PdfBytes(const Document& document);
+
+// Writes the PDF to `path` as a value file is saved: a failure or a power cut leaves the old
+// file whole. Raises PlatformError("Datei %s kann nicht erstellt werden").
+void SavePdf(const Document& document, const QString& path);
+
+}  // namespace pavenzo::print

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/sheet.h"
+#include "print/document.h"
+
+namespace pavenzo::print {
+
+// The result as the Word report lays it out: the heading underlined, the table of the result
+// lines with the pieces and the denomination right-aligned, the sum line, "In Worten:" and the
+// words.
+Document ReportDocument(const PayoutSheet& sheet);
+
+}  // namespace pavenzo::print

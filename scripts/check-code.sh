@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The habits that the compiler does not check: every C++ file formatted with the committed
+# .clang-format, core/ built on nothing but itself and the standard library, and reports/ free
+# of Qt. Prints each offence and fails when there is one.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+offences=0
+mapfile -t sources < <(git ls-files '*.cpp' '*.h')
+if ! clang-format-14 --dry-run --Werror "${sources[@]}"; then
+  echo "not formatted: run clang-format-14 -i on the files above"
+  offences=$((offences + 1))
+fi
+
+# The headers of the C++ standard library (C++20), the C ones in their <cname> form.
+standard=" algorithm any array atomic barrier bit bitset cassert cctype cerrno cfenv cfloat
+  charconv chrono cinttypes climits clocale cmath codecvt compare complex concepts
+  condition_variable coroutine csetjmp csignal cstdarg cstddef cstdint cstdio cstdlib cstring
+  ctime cuchar cwchar cwctype deque exception execution filesystem format forward_list fstream
+  functional future initializer_list iomanip ios iosfwd iostream istream iterator latch limits
+  list locale map memory memory_resource mutex new numbers numeric optional ostream queue random
+  ranges ratio regex scoped_allocator semaphore set shared_mutex source_location span sstream
+  stack stdexcept stop_token streambuf string string_view syncstream system_error thread tuple
+  type_traits typeindex typeinfo unordered_map unordered_set utility valarray variant vector
+  version "
+standard=$(echo $standard)
+
+while IFS= read -r line; do
+  file=${line%%:*}
+  header=$(sed -E 's/.*#[[:space:]]*include[[:space:]]*([<"][^>"]*[>"]).*/\1/' <<<"$line")
+  case $header in
+    \"core/*\") continue ;;
+    \<*\>)
+      name=${header:1:-1}
+      if [[ " $standard " == *" $name "* ]]; then continue; fi
+      ;;
+  esac
+  echo "$file: core/ includes $header, which is neither core/ nor the standard library"
+  offences=$((offences + 1))
+done < <(git ls-files 'core/*.cpp' 'core/*.h' | xargs grep -HE '^[[:space:]]*#[[:space:]]*include')
+
+while IFS= read -r line; do
+  echo "${line%%:*}: reports/ includes Qt: ${line#*:}"
+  offences=$((offences + 1))
+done < <(git ls-files 'reports/*.cpp' 'reports/*.h' |
+  xargs grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](Q|qt|Qt)' || true)
+
+if ((offences > 0)); then
+  echo "$offences offence(s) against the format or the layers"
+  exit 1
+fi
+echo "format and layers hold"

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the Debian package build-package/pavenzo_<version>_<arch>.deb, with the compiler and
+# linker flags that Debian builds its own packages with (hardening included). Then:
+#   sudo apt-get install ./build-package/pavenzo_*.deb
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+ldflags=$(dpkg-buildflags --get LDFLAGS)
+cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=None \
+  -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
+  -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF -DPAVENZO_BENCH=OFF >/dev/null
+cmake --build build-package -j"$(nproc)"
+rm -f build-package/pavenzo_*.deb
+if ! (cd build-package && cpack -G DEB >cpack.log 2>&1); then
+  cat build-package/cpack.log >&2
+  exit 1
+fi
+ls build-package/pavenzo_*.deb

@@ -1,0 +1,144 @@
+#include "cli/pdf_output.h"
+#include "cli/report_command.h"
+#include "command_run.h"
+#include "support/recording_automation.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace pavenzo::cli {
+namespace {
+
+// Binary bytes, a zero among them, as a PDF holds them.
+const std::string Binary("\n\x80\x00\xFF", 4);
+
+// Stands for Qt's painting: the "PDF" names the total of the sheet it was given.
+class FakePdf : public PdfOutput {
+ public:
+  std::string ReportPdf(const PayoutSheet& sheet) override {
+    ++documents;
+    return "%PDF " + std::to_string(sheet.GrandTotalCents()) + Binary;
+  }
+  int documents = 0;
+};
+
+class PdfCommandTest : public testing::TempDirTest {
+ protected:
+  CommandRun Command(const std::vector<std::string>& args, const PdfSupport& pdf,
+                     const std::string& input = "") {
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunReportCommand(args, {in, out, err}, automation, pdf);
+    return {status, out.str(), err.str()};
+  }
+
+  testing::RecordingAutomation automation;
+  FakePdf pdf;
+  PdfSupport painting{&pdf, {}};
+  const std::string examplePdf = "%PDF 7071523" + Binary;
+};
+
+TEST_F(PdfCommandTest, WritesThePdfOfTheSheetToTheFileOrStandardOutput) {
+  const CommandRun toFile =
+      Command({"--pdf", PathOf("liste.pdf"), Fixture("example.pvz")}, painting);
+  EXPECT_EQ(toFile.status, 0) << toFile.err;
+  EXPECT_EQ(toFile.out, "");
+  EXPECT_EQ(toFile.err, "");
+  EXPECT_EQ(ReadAll(PathOf("liste.pdf")), examplePdf);
+
+  // Written again, the file is replaced whole and nothing is left beside it.
+  WriteAll(PathOf("alt.pdf"), std::string(100000, 'x'));
+  EXPECT_EQ(Command({"--pdf=" + PathOf("alt.pdf"), Fixture("example.pvz")}, painting).status, 0);
+  EXPECT_EQ(ReadAll(PathOf("alt.pdf")), examplePdf);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"alt.pdf", "liste.pdf"}));
+
+  const CommandRun toOutput =
+      Command({"--pdf", "-", "-"}, painting, ReadAll(Fixture("example.pvz")));
+  EXPECT_EQ(toOutput.status, 0) << toOutput.err;
+  EXPECT_EQ(toOutput.out, examplePdf);
+  EXPECT_EQ(pdf.documents, 3);
+}
+
+TEST_F(PdfCommandTest, ABadSheetOrAnUnwritableFileWritesNothing) {
+  WriteAll(PathOf("null.pvz"), "5\r\n0\r\n");
+  WriteAll(PathOf("betrag.pvz"), "5x\r\n1\r\n");
+  struct Case {
+    std::string output;
+    std::string sheet;
+    int status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {PathOf("a.pdf"), PathOf("null.pvz"), 3, "Kein Ergebnis: Die Summe ist 0\n"},
+      {PathOf("a.pdf"), PathOf("betrag.pvz"), 1, "Ungültiger Betrag in Zeile 1: „5x“\n"},
+      {PathOf("fehlt/a.pdf"), Fixture("example.pvz"), 2,
+       "Datei " + PathOf("fehlt/a.pdf") + " kann nicht erstellt werden\n"},
+      {PathOf("fehlt\x1B[2J/a.pdf"), Fixture("example.pvz"), 2,
+       "Datei " + PathOf("fehlt\\x1B[2J/a.pdf") + " kann nicht erstellt werden\n"},
+      {dir_.string(), Fixture("example.pvz"), 2,
+       "Datei " + dir_.string() + " kann nicht erstellt werden\n"},
+  };
+  for (const Case& c : cases) {
+    const CommandRun run = Command({"--pdf", c.output, c.sheet}, painting);
+    EXPECT_EQ(run.status, c.status) << c.output;
+    EXPECT_EQ(run.err, Native(c.message));
+    EXPECT_EQ(run.out, "");
+  }
+  EXPECT_EQ(Names(), (std::vector<std::string>{"betrag.pvz", "null.pvz"}));
+}
+
+// The command without Qt hands the command line on before it reads anything, standard input
+// included; where that program is missing it says so.
+TEST_F(PdfCommandTest, WithoutPaintingItHandsTheCommandOn) {
+  int handedOff = 0;
+  std::istringstream in("5\r\n1\r\n");
+  std::ostringstream out;
+  std::ostringstream err;
+  const PdfSupport support{nullptr, [&] {
+                             ++handedOff;
+                             EXPECT_EQ(in.tellg(), 0);
+                           }};
+  const int status =
+      RunReportCommand({"--pdf", PathOf("a.pdf"), "-"}, {in, out, err}, automation, support);
+  EXPECT_EQ(handedOff, 1);
+  EXPECT_EQ(status, 2);
+  EXPECT_EQ(err.str(), Native("Kein PDF möglich: pavenzo-pdf ist nicht installiert\n"));
+  EXPECT_EQ(out.str(), "");
+
+  EXPECT_EQ(Command({"--pdf", PathOf("a.pdf"), Fixture("example.pvz")}, {}).status, 2);
+  // Everything else stays with the command itself.
+  EXPECT_EQ(Command({Fixture("example.pvz")}, support).status, 0);
+  EXPECT_EQ(handedOff, 1);
+  EXPECT_TRUE(Names().empty());
+}
+
+TEST_F(PdfCommandTest, PdfCombinesWithNoOtherReport) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--pdf"},
+      {"--pdf", "a.pdf"},
+      {"--pdf=", "a.pvz"},
+      {"--pdf", "a.pdf", "--word", "a.pvz"},
+      {"--pdf", "a.pdf", "--cp1252", "a.pvz"},
+      {"--pdf", "a.pdf", "--words", "5"},
+      {"--pdf", "a.pdf", "--pdf", "b.pdf", "a.pvz"},
+  };
+  for (const auto& args : cases) {
+    const CommandRun run = Command(args, painting);
+    EXPECT_EQ(run.status, 1) << ::testing::PrintToString(args);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("Hilfe: pavenzo-report --help"), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(Command({"--pdf", "a.pdf", "--word", "a.pvz"}, painting).err,
+            Native("pavenzo-report: --pdf und --word schließen sich aus\n"
+                   "Hilfe: pavenzo-report --help\n"));
+  EXPECT_EQ(pdf.documents, 0);
+  EXPECT_NE(Command({"--help"}, {}).out.find("--pdf AUSGABE.pdf DATEI.pvz"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pavenzo::cli

@@ -1,0 +1,36 @@
+#include "platform/escape_controls.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace pavenzo {
+namespace {
+
+TEST(EscapeControls, ControlsAreShownNotSent) {
+  struct Case {
+    std::string text;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"12,50 € Grüße", "12,50 € Grüße"},
+      {"C:\\Werte\\a.pvz", "C:\\Werte\\a.pvz"},
+      {"\x1B[2J\x1B]0;Titel\x07", "\\x1B[2J\\x1B]0;Titel\\x07"},
+      {"a\tb\rc\nd\x7F", "a\\x09b\\x0Dc\\x0Ad\\x7F"},
+      {std::string("a\0b", 3), "a\\x00b"},
+      {"\xC2\x9B"
+       "31m\xC2\x85",
+       "\\u009B31m\\u0085"},                     // C1 controls: CSI, NEL
+      {"\xC2\xA0\xC3\xBF", "\xC2\xA0\xC3\xBF"},  // U+00A0 and ÿ are text
+      {"\x9B"
+       "31m\xFF",
+       "\\x9B31m\\xFF"},           // not UTF-8: a Latin-1 terminal would read 9B as CSI
+      {"\xE2\x82", "\\xE2\\x82"},  // a sequence cut short
+      {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(EscapeControls(c.text), c.shown) << c.shown;
+}
+
+}  // namespace
+}  // namespace pavenzo

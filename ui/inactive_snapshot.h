@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace pavenzo {
+
+class Picture;
+
+// While the program is not the active application, the window shows a grayed picture of itself
+// in place of its background, buttons and labels; the fields and the list stay live in front of
+// it. The click that brings the program back belongs to the window: on the logo it starts the
+// move, elsewhere the window keeps the mouse until the button goes up, so that no button under
+// the picture is pressed by it.
+class InactiveSnapshot : public QObject {
+ public:
+  struct Parts {
+    QWidget* window;
+    QColor background;
+    QWidget* logo;
+    // Shows the gray arrow while the program is inactive.
+    QWidget* list;
+    // The child windows that stay in front of the snapshot.
+    std::vector<QWidget*> liveControls;
+    std::function<void()> startMove;
+  };
+
+  explicit InactiveSnapshot(Parts parts);
+
+  Picture* Snapshot() const { return snapshot_; }
+  bool AppActive() const { return appActive_; }
+
+  void AppDeactivate();
+  void AppActivate();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool IsLive(const QWidget* widget) const;
+
+  Parts parts_;
+  Picture* snapshot_;
+  bool appActive_ = true;
+};
+
+}  // namespace pavenzo

@@ -1,0 +1,35 @@
+#include "ui/print_dialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace pavenzo {
+
+bool QtPrintDialogs::AskPrinter(QWidget* parent, QPrinter& printer) {
+  QPrintDialog dialog(&printer, parent);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<std::string> QtPrintDialogs::AskPdfPath(QWidget* parent) {
+  const QString extension = QStringLiteral("pdf");
+  QFileDialog dialog(parent);
+  if (!folder_.isEmpty()) dialog.setDirectory(folder_);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilter(QStringLiteral("PDF-Dokument (*.pdf)"));
+  dialog.setDefaultSuffix(extension);
+  dialog.selectFile(QStringLiteral("Stückelungsliste.pdf"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  QString path = dialog.selectedFiles().constFirst();
+  // Some native dialogs leave a bare name bare.
+  if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + extension;
+  return path.toStdString();
+}
+
+void QtPrintDialogs::PdfSaved(const std::string& path) {
+  folder_ = QFileInfo(QString::fromStdString(path)).absolutePath();
+}
+
+}  // namespace pavenzo

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <string>
+
+class QPrinter;
+class QWidget;
+
+namespace pavenzo {
+
+// The dialogs of printing: the system's print dialog and the choice of a PDF file. Tests
+// replace them, so no test ever waits on a modal window.
+class PrintDialogs {
+ public:
+  virtual ~PrintDialogs() = default;
+  // Lets the user choose and set up the printer; false when the user cancels.
+  virtual bool AskPrinter(QWidget* parent, QPrinter& printer) = 0;
+  // The path to save a PDF at, or nothing when the user cancels.
+  virtual std::optional<std::string> AskPdfPath(QWidget* parent) = 0;
+  // The PDF at `path` was saved; the next dialog may start in its folder.
+  virtual void PdfSaved(const std::string& path) = 0;
+};
+
+// The real dialogs. The PDF's dialog adds "pdf" to a bare name, asks before an existing file
+// is overwritten, and opens in the folder of the PDF saved last (not of one that failed).
+class QtPrintDialogs : public PrintDialogs {
+ public:
+  bool AskPrinter(QWidget* parent, QPrinter& printer) override;
+  std::optional<std::string> AskPdfPath(QWidget* parent) override;
+  void PdfSaved(const std::string& path) override;
+
+ private:
+  QString folder_;
+};
+
+}  // namespace pavenzo

@@ -1,0 +1,87 @@
+#include "ui/result_menu.h"
+
+#include "print/pdf_file.h"
+#include "print/printer_output.h"
+#include "print/report_document.h"
+#include "ui/Unit1.h"
+
+#include <QKeySequence>
+#include <QMenu>
+#include <QPrinter>
+#include <QShortcut>
+#include <QTreeWidget>
+
+namespace pavenzo {
+
+ResultMenu::ResultMenu(TForm1& form, Services services)
+    : QObject(&form), form_(form), services_(services) {
+  CreateActions();
+  AttachToResultList();
+}
+
+void ResultMenu::CreateActions() {
+  menu_ = new QMenu(&form_);
+  menu_->setObjectName(QStringLiteral("resultPop"));
+  print_ = menu_->addAction(QStringLiteral("&Drucken…"), this, &ResultMenu::PrintList);
+  savePdf_ =
+      menu_->addAction(QStringLiteral("Als &PDF speichern…"), this, &ResultMenu::SaveListAsPdf);
+  connect(menu_, &QMenu::aboutToShow, this, &ResultMenu::ShowEnabledStates);
+}
+
+void ResultMenu::AttachToResultList() {
+  form_.lv->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(form_.lv, &QWidget::customContextMenuRequested, this, &ResultMenu::Popup);
+  // The list never keeps the focus, so the keyboard's menu keys open its menu from anywhere in
+  // the window, as no other key of the window uses them.
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+    auto* shortcut = new QShortcut(keys, &form_);
+    connect(shortcut, &QShortcut::activated, this, &ResultMenu::PopupFromKeyboard);
+  }
+}
+
+void ResultMenu::Popup(const QPoint& position) {
+  // A list view reports the place in the coordinates of its viewport.
+  menu_->popup(form_.lv->viewport()->mapToGlobal(position));
+}
+
+// From the keyboard the first item that can be chosen is marked, as menus do.
+void ResultMenu::PopupFromKeyboard() {
+  Popup(QPoint(0, 0));
+  for (QAction* action : menu_->actions()) {
+    if (action->isEnabled()) {
+      menu_->setActiveAction(action);
+      return;
+    }
+  }
+}
+
+// The list can only be printed while there is one.
+void ResultMenu::ShowEnabledStates() {
+  const bool hasResult = form_.Sheet().HasResult();
+  print_->setEnabled(hasResult);
+  savePdf_->setEnabled(hasResult);
+}
+
+void ResultMenu::PrintList() {
+  if (!form_.Sheet().HasResult()) return;
+  RunGuarded(services_.errors, [this] {
+    const print::Document document = print::ReportDocument(form_.Sheet());
+    QPrinter printer(QPrinter::HighResolution);
+    print::PreparePrinter(printer, document);
+    if (!services_.dialogs.AskPrinter(&form_, printer)) return;
+    print::PrintDocument(document, printer);
+  });
+}
+
+void ResultMenu::SaveListAsPdf() {
+  if (!form_.Sheet().HasResult()) return;
+  RunGuarded(services_.errors, [this] {
+    const std::optional<std::string> path = services_.dialogs.AskPdfPath(&form_);
+    if (!path) return;
+    print::SavePdf(print::ReportDocument(form_.Sheet()), QString::fromStdString(*path));
+    services_.dialogs.PdfSaved(*path);
+  });
+}
+
+}  // namespace pavenzo
