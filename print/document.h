@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <variant>
 #include <vector>
@@ -35,7 +36,13 @@ struct FormLine {
 // What follows starts on a page of its own.
 struct PageBreak {};
 
-using Block = std::variant<Paragraph, Table, FormLine, PageBreak>;
+// The next `blocks` blocks stay on one page: they start a new one rather than be parted by the
+// end of a page, unless together they are longer than a page.
+struct KeepTogether {
+  std::size_t blocks = 0;
+};
+
+using Block = std::variant<Paragraph, Table, FormLine, PageBreak, KeepTogether>;
 
 // A document to print or save as PDF, in UTF-8.
 struct Document {

@@ -68,6 +68,13 @@ class PageWriter {
         range_(range),
         deviceHasPage_(range.Contains(1)) {}
 
+  // A page without end, on which blocks are laid out to learn their height.
+  static PageWriter Measuring(QPagedPaintDevice& device) {
+    PageWriter pages(device, nullptr, 1, {});
+    pages.unbounded_ = true;
+    return pages;
+  }
+
   QPagedPaintDevice& Device() { return device_; }
   QPainter* Painter() { return range_.Contains(page_) ? painter_ : nullptr; }
   double Width() const { return device_.width(); }
@@ -75,7 +82,9 @@ class PageWriter {
   double Millimetres(double mm) const { return mm * device_.logicalDpiX() / 25.4; }
 
   // Whether a band of the given height fits on this page; on an empty page everything does.
-  bool Fits(double height) const { return y_ == 0 || y_ + height <= BodyHeight(); }
+  bool Fits(double height) const { return unbounded_ || y_ == 0 || y_ + height <= BodyHeight(); }
+  double BodyHeight() const { return device_.height() - FooterHeight(); }
+  double Y() const { return y_; }
 
   // The top of a band of the given height: on this page if it fits, else on the next one.
   double Place(double height) {
@@ -106,7 +115,6 @@ class PageWriter {
   double FooterHeight() const {
     return pageCount_ > 1 ? 2 * QFontMetricsF(TextFont(FooterPoints), &device_).lineSpacing() : 0;
   }
-  double BodyHeight() const { return device_.height() - FooterHeight(); }
 
   void FinishPage() {
     QPainter* painter = Painter();
@@ -125,6 +133,7 @@ class PageWriter {
   PageRange range_;
   // The device starts with one page; each further painted page asks for a new one.
   bool deviceHasPage_;
+  bool unbounded_ = false;
   int page_ = 1;
   double y_ = 0;
 };
@@ -268,14 +277,14 @@ class TablePainter {
 void PaintFormLine(PageWriter& pages, const FormLine& line) {
   const QFont font = TextFont(TextPoints);
   const QFontMetricsF metrics(font, &pages.Device());
-  // Room above the rules to write on.
-  const double height = 2 * metrics.lineSpacing();
-  const double top = pages.Place(height);
+  // Room above the rules to write on, and some below them before whatever follows.
+  const double writing = 2 * metrics.lineSpacing();
+  const double top = pages.Place(writing + metrics.lineSpacing());
   QPainter* painter = pages.Painter();
   if (painter == nullptr) return;
   painter->setFont(font);
   painter->setPen(QPen(Qt::black, pages.Points(RulePoints)));
-  const double baseline = top + height - metrics.descent();
+  const double baseline = top + writing - metrics.descent();
   double x = 0;
   for (const FormLine::Field& field : line.fields) {
     const QString label = ToQt(field.label);
@@ -287,18 +296,38 @@ void PaintFormLine(PageWriter& pages, const FormLine& line) {
   }
 }
 
+void LayBlock(PageWriter& pages, const Block& block) {
+  if (const auto* paragraph = std::get_if<Paragraph>(&block)) {
+    PaintParagraph(pages, *paragraph);
+  } else if (const auto* table = std::get_if<Table>(&block)) {
+    TablePainter(pages, *table).Paint();
+  } else if (const auto* form = std::get_if<FormLine>(&block)) {
+    PaintFormLine(pages, *form);
+  } else if (std::holds_alternative<PageBreak>(block) && !pages.AtPageTop()) {
+    pages.NewPage();
+  }
+}
+
+// Starts a new page before a group of blocks that would be parted by the page's end, unless the
+// group is longer than a whole page anyway.
+void KeepGroupTogether(PageWriter& pages, const Document& document, std::size_t first,
+                       std::size_t count) {
+  PageWriter measuring = PageWriter::Measuring(pages.Device());
+  const std::size_t end = std::min(document.blocks.size(), first + count);
+  for (std::size_t i = first; i < end; ++i) LayBlock(measuring, document.blocks[i]);
+  const double height = measuring.Y();
+  if (!pages.Fits(height) && height <= pages.BodyHeight()) pages.NewPage();
+}
+
 int Lay(const Document& document, QPagedPaintDevice& device, QPainter* painter, int pageCount,
         PageRange range) {
   PageWriter pages(device, painter, pageCount, range);
-  for (const Block& block : document.blocks) {
-    if (const auto* paragraph = std::get_if<Paragraph>(&block)) {
-      PaintParagraph(pages, *paragraph);
-    } else if (const auto* table = std::get_if<Table>(&block)) {
-      TablePainter(pages, *table).Paint();
-    } else if (const auto* form = std::get_if<FormLine>(&block)) {
-      PaintFormLine(pages, *form);
-    } else if (!pages.AtPageTop()) {
-      pages.NewPage();
+  for (std::size_t i = 0; i < document.blocks.size(); ++i) {
+    const Block& block = document.blocks[i];
+    if (const auto* group = std::get_if<KeepTogether>(&block)) {
+      KeepGroupTogether(pages, document, i + 1, group->blocks);
+    } else {
+      LayBlock(pages, block);
     }
   }
   return pages.Finish();

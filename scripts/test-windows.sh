@@ -40,7 +40,8 @@ run_logged() {
 
 echo "== cross build (mingw-w64) in build-win"
 run_logged configure cmake -S . -B build-win -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DPAVENZO_WERROR=ON
 run_logged build cmake --build build-win -j"$jobs"
 
 # Linked statically, a program needs only the DLLs that come with Windows: none of mingw's

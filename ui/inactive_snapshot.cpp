@@ -33,6 +33,7 @@ InactiveSnapshot::InactiveSnapshot(Parts parts)
 
 void InactiveSnapshot::AppDeactivate() {
   appActive_ = false;
+  AwaitActivatingPress(false);
   parts_.list->setCursor(artwork::ProgramCursor(106));
   QWidget* window = parts_.window;
   // Taken at the screen's pixel ratio, so that the greyed window is as sharp as the live one.
@@ -55,19 +56,57 @@ void InactiveSnapshot::AppActivate() {
   QWidget* under = QApplication::widgetAt(pointer);
   if (!under || under->window() != window || IsLive(under)) return;
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+  // The window system may tell of the activation before it delivers the click that caused it;
+  // that press, still on its way, is the window's as well.
+  AwaitActivatingPress(true);
   QCoreApplication::processEvents();
+  if (!awaitingPress_) return;
   // Only a button still held down can carry the window; activation by keyboard moves nothing.
-  if (parts_.logo->geometry().contains(window->mapFromGlobal(pointer)) &&
-      (QGuiApplication::mouseButtons() & Qt::LeftButton)) {
-    parts_.startMove();
-  } else if (QGuiApplication::mouseButtons() != Qt::NoButton) {
-    window->grabMouse();
+  if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+    AwaitActivatingPress(false);
+    TakeActivatingClick(window->mapFromGlobal(pointer), QGuiApplication::mouseButtons());
   }
 }
 
-// The window lets the mouse go with the last button of the activating click.
+// On the logo the click starts the move; elsewhere the window keeps the mouse until the button
+// goes up, so the button under the pointer sees neither the press nor the release.
+void InactiveSnapshot::TakeActivatingClick(QPoint at, Qt::MouseButtons buttons) {
+  if (parts_.logo->geometry().contains(at) && (buttons & Qt::LeftButton)) {
+    parts_.startMove();
+  } else {
+    parts_.window->grabMouse();
+  }
+}
+
+void InactiveSnapshot::AwaitActivatingPress(bool awaiting) {
+  if (awaiting) sinceActivation_.start();
+  if (awaiting == awaitingPress_) return;
+  awaitingPress_ = awaiting;
+  if (awaiting) {
+    qApp->installEventFilter(this);
+  } else {
+    qApp->removeEventFilter(this);
+  }
+}
+
 bool InactiveSnapshot::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == parts_.window && event->type() == QEvent::MouseButtonRelease &&
+  const QEvent::Type type = event->type();
+  if (awaitingPress_ && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)) {
+    // The press reaches the window's native window first, then the widget under the pointer.
+    auto* target = qobject_cast<QWidget*>(watched);
+    if (!target) return false;
+    AwaitActivatingPress(false);
+    if (sinceActivation_.elapsed() <= ActivatingPressMilliseconds &&
+        (target == parts_.window || parts_.window->isAncestorOf(target)) && !IsLive(target)) {
+      const auto* press = static_cast<QMouseEvent*>(event);
+      TakeActivatingClick(parts_.window->mapFromGlobal(press->globalPosition().toPoint()),
+                          press->buttons());
+      return true;
+    }
+    return false;
+  }
+  // The window lets the mouse go with the last button of the activating click.
+  if (watched == parts_.window && type == QEvent::MouseButtonRelease &&
       QWidget::mouseGrabber() == parts_.window &&
       static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) {
     parts_.window->releaseMouse();

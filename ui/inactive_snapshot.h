@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QObject>
+#include <QPoint>
 
 #include <functional>
 #include <vector>
@@ -42,11 +44,18 @@ class InactiveSnapshot : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // How long after the activation a press still counts as the click that caused it.
+  static constexpr int ActivatingPressMilliseconds = 250;
+
+  void AwaitActivatingPress(bool awaiting);
+  void TakeActivatingClick(QPoint at, Qt::MouseButtons buttons);
   bool IsLive(const QWidget* widget) const;
 
   Parts parts_;
   Picture* snapshot_;
   bool appActive_ = true;
+  bool awaitingPress_ = false;
+  QElapsedTimer sinceActivation_;
 };
 
 }  // namespace pavenzo

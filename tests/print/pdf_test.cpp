@@ -180,6 +180,32 @@ class PdfTest : public QObject {
     QCOMPARE(next, 121);
   }
 
+  // A name and its line to sign stay on one page, the fields' labels in their order.
+  void GroupsStayTogetherOnAPage() {
+    const print::FormLine receipt{{{"Betrag erhalten:", 0}, {"Datum:", 30}, {"Unterschrift:", 60}}};
+    std::vector<print::Block> blocks;
+    for (int i = 1; i <= 40; ++i) {
+      blocks.emplace_back(print::KeepTogether{2});
+      blocks.emplace_back(print::Paragraph{"Person " + std::to_string(i), false, false});
+      blocks.emplace_back(receipt);
+    }
+    const print::Document document{"Quittungen", std::move(blocks)};
+    const PdfReader pdf(print::PdfBytes(document));
+    const int pages = pdf.Info("Pages").toInt();
+    QVERIFY(pages >= 2);
+    int next = 1;
+    for (int page = 1; page <= pages; ++page) {
+      QStringList lines = pdf.Lines(page);
+      QCOMPARE(lines.takeLast(), QStringLiteral("Seite %1 von %2").arg(page).arg(pages));
+      QCOMPARE(lines.size() % 2, 0);
+      for (qsizetype i = 0; i < lines.size(); i += 2) {
+        QCOMPARE(lines[i], QStringLiteral("Person %1").arg(next++));
+        QCOMPARE(lines[i + 1], QStringLiteral("Betrag erhalten: Datum: Unterschrift:"));
+      }
+    }
+    QCOMPARE(next, 41);
+  }
+
   // A cell wider than the page wraps inside its column instead of running off the paper.
   void WideCellsWrapInsideTheTable() {
     const std::string name(300, 'x');

@@ -224,10 +224,25 @@ void HelpSnapshotTest::ClickThatActivatesTheWindowPressesNoButton() {
   QTest::mouseClick(window, Qt::LeftButton, {}, onGrow);
   QCOMPARE(f->sheet().RowLevel(), 0);
 
-  // Once active, the next click on the button works as always.
+  // The window system may report the activation before it delivers the click.
+  QCursor::setPos(w.mapToGlobal(onGrow));
   SetApplicationState(Qt::ApplicationActive);
+  QTest::mousePress(window, Qt::LeftButton, {}, onGrow);
+  QVERIFY(!f->PressedShown(ButtonId::r));
+  QVERIFY(QWidget::mouseGrabber() == &w);
+  QTest::mouseRelease(window, Qt::LeftButton, {}, onGrow);
+  QVERIFY(!QWidget::mouseGrabber());
+  QCOMPARE(f->sheet().RowLevel(), 0);
+
+  // Once the program is active, the next click on the button works as always, and so does one
+  // that comes well after an activation by keyboard.
   QTest::mouseClick(window, Qt::LeftButton, {}, onGrow);
   QCOMPARE(f->sheet().RowLevel(), 1);
+  SetApplicationState(Qt::ApplicationInactive);
+  SetApplicationState(Qt::ApplicationActive);
+  QTest::qWait(300);
+  QTest::mouseClick(window, Qt::LeftButton, {}, onGrow);
+  QCOMPARE(f->sheet().RowLevel(), 2);
 }
 
 QTEST_MAIN(HelpSnapshotTest)

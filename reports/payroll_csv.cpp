@@ -1,0 +1,68 @@
+#include "reports/payroll_csv.h"
+
+#include "core/german_number.h"
+
+namespace pavenzo {
+namespace {
+
+constexpr const char* LineEnd = "\r\n";
+
+// Quoted where a spreadsheet would otherwise split or trim the field.
+std::string CsvField(const std::string& text) {
+  const bool plain = text.find_first_of(";\"\r\n") == std::string::npos &&
+                     (text.empty() || (text.front() != ' ' && text.back() != ' '));
+  if (plain) return text;
+  std::string quoted = "\"";
+  for (char ch : text) {
+    if (ch == '"') quoted += '"';
+    quoted += ch;
+  }
+  return quoted + "\"";
+}
+
+std::string ColumnName(int index) {
+  return DenominationEuroText(index) + " €";
+}
+
+}  // namespace
+
+void PayrollCsvWriter::AddEnvelope(const Envelope& envelope) {
+  if (!envelopes_) return;
+  const Payee& payee = envelope.payee;
+  rows_ += std::to_string(payee.line) + ";" + CsvField(payee.name) + ";" +
+           FormatMoneyCents(payee.amountCents) + ";" + std::to_string(payee.count);
+  for (int i = 0; i < DenominationCount; ++i) {
+    if (set_.Contains(i)) rows_ += ";" + std::to_string(envelope.pieces[i]);
+  }
+  rows_ += LineEnd;
+}
+
+std::string PayrollCsvWriter::Finish(const PayrollTotals& totals,
+                                     const std::vector<BankOrderLine>* bankOrder) const {
+  std::string csv = "\xEF\xBB\xBFZeile;Name;Betrag;Anzahl";
+  for (int i = 0; i < DenominationCount; ++i) {
+    if (set_.Contains(i)) csv += ";" + ColumnName(i);
+  }
+  csv += LineEnd;
+  csv += rows_;
+  csv += ";Summe;" + FormatMoneyCents(totals.totalCents) + ";" + std::to_string(totals.persons);
+  for (int i = 0; i < DenominationCount; ++i) {
+    if (set_.Contains(i)) csv += ";" + std::to_string(totals.pieces[i]);
+  }
+  csv += LineEnd;
+  if (bankOrder) {
+    csv += LineEnd;
+    csv += "Wert;Stück;Einheit;Stück je Einheit;Einheiten;Einzeln";
+    csv += LineEnd;
+    for (const BankOrderLine& line : *bankOrder) {
+      csv += ColumnName(line.index) + ";" +
+             std::to_string(line.units * line.unitSize + line.loose) + ";" +
+             (line.unit == PackUnit::Bundle ? "Bündel" : "Rolle") + ";" +
+             std::to_string(line.unitSize) + ";" + std::to_string(line.units) + ";" +
+             std::to_string(line.loose) + LineEnd;
+    }
+  }
+  return csv;
+}
+
+}  // namespace pavenzo

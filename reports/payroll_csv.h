@@ -1,0 +1,23 @@
+#pragma once
+
+#include "reports/payroll_writer.h"
+
+namespace pavenzo {
+
+// The payout for a spreadsheet: UTF-8 with BOM, ";" between fields, CR LF, German notation. One
+// table with a column per chosen denomination: a row per envelope (pieces for one person), then
+// the row "Summe" with the pieces for all; the bank order follows as a second table.
+class PayrollCsvWriter : public PayrollWriter {
+ public:
+  PayrollCsvWriter(DenominationSet set, bool envelopes) : set_(set), envelopes_(envelopes) {}
+  void AddEnvelope(const Envelope& envelope) override;
+  std::string Finish(const PayrollTotals& totals,
+                     const std::vector<BankOrderLine>* bankOrder) const override;
+
+ private:
+  DenominationSet set_;
+  bool envelopes_;
+  std::string rows_;
+};
+
+}  // namespace pavenzo

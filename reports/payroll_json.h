@@ -1,0 +1,22 @@
+#pragma once
+
+#include "reports/payroll_writer.h"
+
+namespace pavenzo {
+
+// The payout for programs, every sum of money in whole cents:
+// {"total_cents", "persons", "pieces", "envelopes" (only when asked for), "bank_order" (only
+// when given)}; "pieces" lists the denominations with a count above 0, largest first.
+class PayrollJsonWriter : public PayrollWriter {
+ public:
+  explicit PayrollJsonWriter(bool envelopes) : envelopes_(envelopes) {}
+  void AddEnvelope(const Envelope& envelope) override;
+  std::string Finish(const PayrollTotals& totals,
+                     const std::vector<BankOrderLine>* bankOrder) const override;
+
+ private:
+  bool envelopes_;
+  std::string envelopeItems_;
+};
+
+}  // namespace pavenzo

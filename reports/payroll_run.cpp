@@ -1,0 +1,60 @@
+#include "reports/payroll_run.h"
+
+#include "core/amount.h"
+#include "reports/persons_list.h"
+
+#include <cmath>
+
+namespace pavenzo {
+namespace {
+
+void Pay(PayrollTally& tally, const Payee& payee, const EnvelopeSink& paid,
+         UnpayableLines& unpayable) {
+  const std::optional<PieceCounts> pieces = tally.Add(payee);
+  if (!pieces) {
+    ++unpayable.count;
+    if (unpayable.first.size() < UnpayableLines::Listed) unpayable.first.push_back(payee);
+    return;
+  }
+  if (paid) paid(Envelope{payee, *pieces});
+}
+
+}  // namespace
+
+PayrollTotals PayPersonsList(std::istream& list, const ExactBreakdown& breakdown,
+                             const EnvelopeSink& paid, UnpayableLines& unpayable) {
+  PersonsListReader reader(list);
+  PayrollTally tally(breakdown);
+  Payee payee;
+  while (reader.Next(payee)) Pay(tally, payee, paid, unpayable);
+  return tally.Totals();
+}
+
+PayrollTotals PaySheet(const PayoutSheet& sheet, const ExactBreakdown& breakdown,
+                       const EnvelopeSink& paid, UnpayableLines& unpayable) {
+  PayrollTally tally(breakdown);
+  for (int row = 0; row < PayoutSheet::RowCount; ++row) {
+    if (sheet.Amount(row).empty()) continue;
+    const double amount = ParseAmount(sheet.Amount(row));
+    const std::optional<std::int64_t> count = ParseCount(sheet.Count(row));
+    if (amount < 0 || !count) continue;
+    Payee payee;
+    payee.line = static_cast<std::uint64_t>(row) + 1;
+    payee.amountCents = std::llround(amount * 100.0);
+    payee.count = static_cast<std::uint32_t>(*count);
+    Pay(tally, payee, paid, unpayable);
+  }
+  return tally.Totals();
+}
+
+PayrollPlan ReadPayrollPlan(std::istream& list, const ExactBreakdown& breakdown,
+                            const PackSizes& sizes, UnpayableLines& unpayable) {
+  PayrollPlan plan;
+  plan.totals = PayPersonsList(
+      list, breakdown, [&plan](const Envelope& envelope) { plan.envelopes.push_back(envelope); },
+      unpayable);
+  plan.bankOrder = BankOrder(plan.totals.pieces, sizes);
+  return plan;
+}
+
+}  // namespace pavenzo

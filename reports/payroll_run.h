@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/bank_order.h"
+#include "core/exact_breakdown.h"
+#include "core/payroll.h"
+#include "core/sheet.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <istream>
+#include <vector>
+
+namespace pavenzo {
+
+// The lines whose amount the chosen denominations cannot pay: how many, and the first of them.
+struct UnpayableLines {
+  static constexpr std::size_t Listed = 10;
+  std::uint64_t count = 0;
+  std::vector<Payee> first;
+};
+
+using EnvelopeSink = std::function<void(const Envelope&)>;
+
+// Pays every line of a persons list in one pass; `paid` sees each envelope in the order of the
+// list. Raises PersonsListError and PersonsListUnreadable as the reader does, PayrollOverflow
+// when the totals outgrow the arithmetic.
+PayrollTotals PayPersonsList(std::istream& list, const ExactBreakdown& breakdown,
+                             const EnvelopeSink& paid, UnpayableLines& unpayable);
+
+// Pays the rows of a calculated sheet, each row one line of persons (named by its number).
+PayrollTotals PaySheet(const PayoutSheet& sheet, const ExactBreakdown& breakdown,
+                       const EnvelopeSink& paid, UnpayableLines& unpayable);
+
+// A persons list as one value, for a document: every envelope kept, the bank order made.
+PayrollPlan ReadPayrollPlan(std::istream& list, const ExactBreakdown& breakdown,
+                            const PackSizes& sizes, UnpayableLines& unpayable);
+
+}  // namespace pavenzo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/bank_order.h"
+#include "core/payroll.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pavenzo {
+
+enum class PayrollFormat { Text, Csv, Json };
+
+// Writes a payout: as text for reading, as CSV for a spreadsheet, as JSON for programs. The
+// envelopes are formatted as they come, so nothing but the output itself grows with the list.
+class PayrollWriter {
+ public:
+  virtual ~PayrollWriter() = default;
+  virtual void AddEnvelope(const Envelope& envelope) = 0;
+  // The whole output: the totals, the envelopes added so far, and the bank order where given.
+  virtual std::string Finish(const PayrollTotals& totals,
+                             const std::vector<BankOrderLine>* bankOrder) const = 0;
+};
+
+// `set` names the denominations that may appear (the CSV has a column for each); with
+// `envelopes` false the output has no envelope part.
+std::unique_ptr<PayrollWriter> MakePayrollWriter(PayrollFormat format, DenominationSet set,
+                                                 bool envelopes);
+
+}  // namespace pavenzo

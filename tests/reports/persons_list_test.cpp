@@ -1,0 +1,134 @@
+#include "reports/persons_list.h"
+
+#include "support/test_streams.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace pavenzo {
+namespace {
+
+std::vector<Payee> ReadAll(const std::string& bytes) {
+  std::istringstream in(bytes);
+  PersonsListReader reader(in);
+  std::vector<Payee> payees;
+  Payee payee;
+  while (reader.Next(payee)) payees.push_back(payee);
+  return payees;
+}
+
+std::string ErrorOf(const std::string& bytes) {
+  try {
+    ReadAll(bytes);
+  } catch (const PersonsListError& error) {
+    return error.what();
+  }
+  return "no error";
+}
+
+TEST(PersonsListTest, SpreadsheetForms) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<Payee> payees;
+  };
+  const std::vector<Case> cases = {
+      {"semicolon, no header, count optional",
+       "Anna Muster;1.234,56;3\nBert;12,5\n",
+       {{1, "Anna Muster", 123456, 3}, {2, "Bert", 1250, 1}}},
+      {"tab and CR LF",
+       "Anna\t12,50\t2\r\nBert\t0,01\r\n",
+       {{1, "Anna", 1250, 2}, {2, "Bert", 1, 1}}},
+      {"comma with quoted amounts",
+       "\"Muster, Anna\",\"1.234,56\",2\nBert,\"7\",\n",
+       {{1, "Muster, Anna", 123456, 2}, {2, "Bert", 700, 1}}},
+      {"semicolon wins over comma in the first line",
+       "Muster, Anna;12,50\n",
+       {{1, "Muster, Anna", 1250, 1}}},
+      {"quotes doubled, separator and line end inside a quoted field",
+       "\"Anna \"\"Ann\"\" M.; Büro\r\n2\";5\n",
+       {{1, "Anna \"Ann\" M.; Büro\r\n2", 500, 1}}},
+      {"header in another order, other columns ignored, line numbers as the spreadsheet shows",
+       "Personalnr;ANZAHL;Betrag;name\n7;2;1,00 €;Anna\n\n;;;\n8;;€ 2;Bert\n",
+       {{2, "Anna", 100, 2}, {5, "Bert", 200, 1}}},
+      {"English header names", "amount,Name\n\"3,00\",Cem\n", {{2, "Cem", 300, 1}}},
+      {"blanks and no-break spaces around the amount and a euro sign",
+       "Anna; 1.234,56\xC2\xA0€ ; 4 \n",
+       {{1, "Anna", 123456, 4}}},
+      {"UTF-8 with BOM", "\xEF\xBB\xBFName;Betrag\nJürgen;5\n", {{2, "Jürgen", 500, 1}}},
+      {"Windows-1252",
+       "J\xFCrgen;5 \x80\nStra\xDF"
+       "e;6\n",
+       {{1, "Jürgen", 500, 1}, {2, "Straße", 600, 1}}},
+      {"no final line end, amount 0", "Anna;0", {{1, "Anna", 0, 1}}},
+      {"empty list", "", {}},
+      {"header only", "Name;Betrag;Anzahl\r\n", {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadAll(c.bytes), c.payees) << c.what;
+  }
+}
+
+TEST(PersonsListTest, BadLinesNameLineAndField) {
+  struct Case {
+    std::string bytes;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"Anna;5\nBert;12.50\n",
+       "Zeile 2, Betrag: „12.50“ ist kein gültiger Betrag (höchstens 9.999.999,99, zwei "
+       "Nachkommastellen, \".\" nur zwischen Tausendern)"},
+      {"Anna;1,234\n",
+       "Zeile 1, Betrag: „1,234“ ist kein gültiger Betrag (höchstens "
+       "9.999.999,99, zwei Nachkommastellen, \".\" nur zwischen Tausendern)"},
+      {"Anna;10.000.000\n",
+       "Zeile 1, Betrag: „10.000.000“ ist kein gültiger Betrag (höchstens "
+       "9.999.999,99, zwei Nachkommastellen, \".\" nur zwischen "
+       "Tausendern)"},
+      {"Anna;-5\n",
+       "Zeile 1, Betrag: „-5“ ist kein gültiger Betrag (höchstens 9.999.999,99, "
+       "zwei Nachkommastellen, \".\" nur zwischen Tausendern)"},
+      {"Anna\n", "Zeile 1, Betrag: fehlt"},
+      {"Anna;5;0\n", "Zeile 1, Anzahl: „0“ ist keine gültige Anzahl (1 bis 999999)"},
+      {"Anna;5;1000000\n", "Zeile 1, Anzahl: „1000000“ ist keine gültige Anzahl (1 bis 999999)"},
+      {"\n\n;5\n", "Zeile 3, Name: fehlt"},
+      {"Anna;\"5\n\nBert;6\n", "Zeile 1: Anführungszeichen wird nicht geschlossen"},
+      {"Name;Anzahl\nAnna;5\n", "Zeile 1: in der Kopfzeile fehlt die Spalte Betrag"},
+      {"Name;Betrag;amount\n", "Zeile 1: Spalte „amount“ steht doppelt"},
+      {"Anna;\x1b[2J\n",
+       "Zeile 1, Betrag: „\\x1B[2J“ ist kein gültiger Betrag (höchstens 9.999.999,99, zwei "
+       "Nachkommastellen, \".\" nur zwischen Tausendern)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.bytes), c.message) << c.bytes;
+}
+
+TEST(PersonsListTest, ThousandsSeparatorsOnlyBetweenGroupsOfThree) {
+  EXPECT_EQ(ReadAll("A;1.234.567,89\n").at(0).amountCents, 123456789);
+  EXPECT_EQ(ReadAll("A;999.999\n").at(0).amountCents, 99999900);
+  for (const char* amount : {"1.23", ".123", "1234.567", "1.2345", "1..234", "1,5.0"}) {
+    EXPECT_NE(ErrorOf(std::string("A;") + amount + "\n"), "no error") << amount;
+  }
+}
+
+TEST(PersonsListTest, ALineLongerThanAMebibyteIsRefused) {
+  EXPECT_EQ(ErrorOf("A;5\n\"" + std::string(2 << 20, 'x')), "Zeile 2: länger als 1 MiB");
+  EXPECT_EQ(ErrorOf("A;5\n" + std::string(2 << 20, ';')), "Zeile 2: länger als 1 MiB");
+}
+
+TEST(PersonsListTest, AReadErrorIsNoEnd) {
+  testing::FailingInput in("Anna;5\n", 7 * 100000 + 3);
+  PersonsListReader reader(in);
+  Payee payee;
+  EXPECT_THROW(
+      {
+        while (reader.Next(payee)) {
+        }
+      },
+      PersonsListUnreadable);
+}
+
+}  // namespace
+}  // namespace pavenzo
