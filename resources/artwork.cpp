@@ -41,15 +41,21 @@ qreal PixelRatio() {
   return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
 }
 
-// The build draws every picture at one and two times its size (tools/render_artwork.cpp).
-QImage Prerendered(const QString& name, QSize size, int scale) {
-  QResource resource(QStringLiteral(":/artwork/%1x/%2.argb").arg(scale).arg(name));
+// Raw premultiplied pixels of the given size, as the build writes them
+// (tools/render_artwork.cpp).
+QImage RawPixels(const QString& path, QSize pixels) {
+  QResource resource(path);
   if (!resource.isValid()) return {};
-  const QByteArray pixels = resource.uncompressedData();
-  QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
-  if (image.isNull() || pixels.size() != image.sizeInBytes()) return {};
-  std::memcpy(image.bits(), pixels.constData(), static_cast<std::size_t>(pixels.size()));
+  const QByteArray data = resource.uncompressedData();
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull() || data.size() != image.sizeInBytes()) return {};
+  std::memcpy(image.bits(), data.constData(), static_cast<std::size_t>(data.size()));
   return image;
+}
+
+// The build draws every picture at one and two times its size.
+QImage Prerendered(const QString& name, QSize size, int scale) {
+  return RawPixels(QStringLiteral(":/artwork/%1x/%2.argb").arg(scale).arg(name), size * scale);
 }
 
 // Any other ratio draws the SVG source at the exact pixel size; the SVG image plugin is loaded
@@ -145,6 +151,16 @@ QPixmap Logo() {
 
 QPixmap HelpPicture() {
   return Cached(QStringLiteral("help"), HelpSize);
+}
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (const int size : {16, 32, 64, 128}) {
+    const QImage image =
+        RawPixels(QStringLiteral(":/artwork/icon/%1.argb").arg(size), QSize(size, size));
+    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+  }
+  return icon;
 }
 
 }  // namespace pavenzo::artwork
