@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstring>
+#include <utility>
 
 namespace pavenzo::artwork {
 namespace {
@@ -82,7 +83,7 @@ QPixmap Render(const QString& name, QSize size) {
   }
   if (image.isNull()) return {};
   image.setDevicePixelRatio(ratio);
-  return QPixmap::fromImage(image);
+  return QPixmap::fromImage(std::move(image));
 }
 
 QHash<QString, QPixmap>& Cache() {
