@@ -14,47 +14,16 @@ bool IsBlank(char ch) {
   return ch == ' ' || ch == '\t';
 }
 
-// What ParseAmount accepts of the common shapes ("1.234,56", "7", "0,5", " 12,30 "), read
-// straight into cents: blanks, digits with any dots among them, at most seven significant whole
-// digits, one optional comma, and no decimal other than zero after the second. Anything else
-// (signs, exponents, more digits) is left to the general reading, which gives the same result.
+// The common shapes of an amount ("1.234,56", "7", " 12,30 ") read straight into cents. Dots are
+// dropped anywhere and blanks only surround the number, so both may be cut off its ends; a
+// negative amount is left to the general reading, which keeps its sign.
 std::optional<std::int64_t> QuickCents(std::string_view text) {
-  std::size_t i = 0;
-  const std::size_t n = text.size();
-  const auto skip = [&](auto accept) {
-    while (i < n && (text[i] == '.' || accept(text[i]))) ++i;
-  };
-  skip([](char ch) { return ch == ' '; });
-  std::int64_t whole = 0;
-  int wholeDigits = 0;
-  bool digits = false;
-  for (; i < n; ++i) {
-    const char ch = text[i];
-    if (ch == '.') continue;
-    if (ch < '0' || ch > '9') break;
-    digits = true;
-    whole = whole * 10 + (ch - '0');
-    if (whole != 0 && ++wholeDigits > 7) return std::nullopt;
-  }
-  std::int64_t cents = whole * 100;
-  if (i < n && text[i] == ',') {
-    digits = true;
-    int decimals = 0;
-    for (++i; i < n; ++i) {
-      const char ch = text[i];
-      if (ch == '.') continue;
-      if (ch < '0' || ch > '9') break;
-      if (decimals < 2) {
-        cents += (ch - '0') * (decimals == 0 ? 10 : 1);
-      } else if (ch != '0') {
-        return std::nullopt;
-      }
-      ++decimals;
-    }
-  }
-  skip([](char ch) { return ch == ' '; });
-  if (i != n || !digits) return std::nullopt;
-  return cents;
+  const std::size_t first = text.find_first_not_of(" .");
+  if (first == std::string_view::npos) return std::nullopt;
+  text = text.substr(first, text.find_last_not_of(" .") - first + 1);
+  const std::optional<PlainCents> read = ReadPlainCents(text, 7);
+  if (!read || read->negative) return std::nullopt;
+  return static_cast<std::int64_t>(read->cents);
 }
 
 }  // namespace

@@ -284,44 +284,12 @@ SpokenAmount FromCents(bool negative, std::uint64_t cents) {
   return amount;
 }
 
-// The common shapes of a sum's text ("1.234,56", "-7", "0,5") read straight into cents: an
-// optional sign, digits with dots among them, at most twelve significant whole digits, an
-// optional comma with decimals that are zero after the second. Such a text is exact in cents,
-// so every style speaks it as the general reading would. Anything else takes that way.
+// The common shapes of a sum's text ("1.234,56", "-7", "0,5"), up to twelve whole digits, are
+// exact in cents, so every style speaks them as the general reading would.
 std::optional<SpokenAmount> QuickAmount(std::string_view text) {
-  std::size_t i = 0;
-  const std::size_t n = text.size();
-  bool negative = false;
-  if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  std::uint64_t whole = 0;
-  int significant = 0;
-  bool number = false;
-  for (; i < n; ++i) {
-    const char ch = text[i];
-    if (ch == '.') continue;
-    if (ch < '0' || ch > '9') break;
-    number = true;
-    whole = whole * 10 + static_cast<std::uint64_t>(ch - '0');
-    if (whole != 0 && ++significant > 12) return std::nullopt;
-  }
-  std::uint64_t cents = whole * 100;
-  if (i < n && text[i] == ',') {
-    number = true;
-    int decimals = 0;
-    for (++i; i < n; ++i) {
-      const char ch = text[i];
-      if (ch == '.') continue;
-      if (ch < '0' || ch > '9') break;
-      if (decimals < 2) {
-        cents += static_cast<std::uint64_t>(ch - '0') * (decimals == 0 ? 10 : 1);
-      } else if (ch != '0') {
-        return std::nullopt;
-      }
-      ++decimals;
-    }
-  }
-  if (i != n || !number) return std::nullopt;
-  return FromCents(negative, cents);
+  const std::optional<PlainCents> read = ReadPlainCents(text, 12);
+  if (!read) return std::nullopt;
+  return FromCents(read->negative, read->cents);
 }
 
 // The general reading: any number ReadGermanNumber takes, the cents rounded as money shows them

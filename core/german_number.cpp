@@ -186,6 +186,42 @@ std::optional<double> ReadGermanNumber(std::string_view text) {
   return sign * value;
 }
 
+std::optional<PlainCents> ReadPlainCents(std::string_view text, int maxWholeDigits) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  PlainCents read;
+  if (i < n && (text[i] == '+' || text[i] == '-')) read.negative = text[i++] == '-';
+  std::uint64_t whole = 0;
+  int significant = 0;
+  bool number = false;
+  for (; i < n; ++i) {
+    const char ch = text[i];
+    if (ch == '.') continue;
+    if (!IsDigit(ch)) break;
+    number = true;
+    whole = whole * 10 + static_cast<std::uint64_t>(ch - '0');
+    if (whole != 0 && ++significant > maxWholeDigits) return std::nullopt;
+  }
+  read.cents = whole * 100;
+  if (i < n && text[i] == ',') {
+    number = true;
+    int decimals = 0;
+    for (++i; i < n; ++i) {
+      const char ch = text[i];
+      if (ch == '.') continue;
+      if (!IsDigit(ch)) break;
+      if (decimals < 2) {
+        read.cents += static_cast<std::uint64_t>(ch - '0') * (decimals == 0 ? 10 : 1);
+      } else if (ch != '0') {
+        return std::nullopt;
+      }
+      ++decimals;
+    }
+  }
+  if (i != n || !number) return std::nullopt;
+  return read;
+}
+
 std::string CanonicalText(double value) {
   if (!std::isfinite(value)) return NonFiniteText(value);
   if (value == 0) return "0";
