@@ -15,6 +15,11 @@ struct Parsed {
   bool wordReport = false;
   bool pdfReport = false;
   bool wordsOnlyGiven = false;  // --style or --lower
+  // The first payroll option given, for a message that names it.
+  std::string payrollOption;
+  bool packSizeGiven = false;
+  bool formatGiven = false;
+  std::set<int> packSizesGiven;
   std::vector<std::string> files;
 };
 
@@ -26,11 +31,58 @@ struct Option {
   void (*apply)(Parsed& parsed, const std::string& value);
   // --help and --version answer whatever else the command line holds.
   std::optional<Mode> wins;
+  // One that may be given more than once, each time for another thing.
+  bool repeats = false;
 };
 
 int StyleOf(const std::string& text) {
   if (text.size() == 1 && text[0] >= '0' && text[0] <= '3') return text[0] - '0';
   throw UsageError("Ungültiger Stil „" + EscapeControls(text) + "“: erlaubt sind 0, 1, 2 und 3");
+}
+
+void AskPayroll(Parsed& parsed, std::string_view option) {
+  if (parsed.payrollOption.empty()) parsed.payrollOption = option;
+}
+
+int DenominationOf(const std::string& text) {
+  const std::optional<int> index = DenominationOfText(text);
+  if (!index) {
+    throw UsageError("Unbekannte Stückelung „" + EscapeControls(text) +
+                     "“: erlaubt sind 500, 200, 100, 50, 20, 10, 5, 2, 1, 0,50, 0,20, 0,10, "
+                     "0,05, 0,02 und 0,01");
+  }
+  return *index;
+}
+
+PayrollFormat FormatOf(const std::string& text) {
+  if (text == "text") return PayrollFormat::Text;
+  if (text == "csv") return PayrollFormat::Csv;
+  if (text == "json") return PayrollFormat::Json;
+  throw UsageError("Ungültiges Format „" + EscapeControls(text) +
+                   "“: erlaubt sind text, csv und json");
+}
+
+// "2=25": rolls of 25 for the 2 € coin.
+void ApplyPackSize(Parsed& parsed, const std::string& text) {
+  const std::size_t equals = text.find('=');
+  const auto fail = [&text]() {
+    throw UsageError("Ungültige Packungsgröße „" + EscapeControls(text) +
+                     "“: erwartet WERT=STÜCK, etwa 0,01=100 (1 bis 100000 Stück)");
+  };
+  if (equals == std::string::npos) fail();
+  const std::optional<int> index = DenominationOfText(text.substr(0, equals));
+  const std::string size = text.substr(equals + 1);
+  if (!index || size.empty() || size.size() > 6 ||
+      size.find_first_not_of("0123456789") != std::string::npos) {
+    fail();
+  }
+  const unsigned long pieces = std::stoul(size);
+  if (pieces < 1 || pieces > 100000) fail();
+  if (!parsed.packSizesGiven.insert(*index).second) {
+    throw UsageError("--pack-size für " + DenominationEuroText(*index) + " ist mehrfach angegeben");
+  }
+  parsed.arguments.payroll.packSizes[*index] = static_cast<std::uint32_t>(pieces);
+  parsed.packSizeGiven = true;
 }
 
 const Option Options[] = {
@@ -66,6 +118,53 @@ const Option Options[] = {
      [](Parsed& p, const std::string&) {
        p.arguments.capital = false;
        p.wordsOnlyGiven = true;
+     },
+     {}},
+    {"--persons",
+     true,
+     [](Parsed& p, const std::string& value) {
+       if (value.empty()) throw UsageError("Nach --persons fehlt der Name der Liste");
+       p.arguments.payroll.persons = value;
+       AskPayroll(p, "--persons");
+     },
+     {}},
+    {"--without",
+     true,
+     [](Parsed& p, const std::string& value) {
+       auto& set = p.arguments.payroll.denominations;
+       set = set.Without(DenominationOf(value));
+       AskPayroll(p, "--without");
+     },
+     {},
+     true},
+    {"--envelopes",
+     false,
+     [](Parsed& p, const std::string&) {
+       p.arguments.payroll.envelopes = true;
+       AskPayroll(p, "--envelopes");
+     },
+     {}},
+    {"--bank-order",
+     false,
+     [](Parsed& p, const std::string&) {
+       p.arguments.payroll.bankOrder = true;
+       AskPayroll(p, "--bank-order");
+     },
+     {}},
+    {"--pack-size",
+     true,
+     [](Parsed& p, const std::string& value) {
+       ApplyPackSize(p, value);
+       AskPayroll(p, "--pack-size");
+     },
+     {},
+     true},
+    {"--format",
+     true,
+     [](Parsed& p, const std::string& value) {
+       p.arguments.payroll.format = FormatOf(value);
+       p.formatGiven = true;
+       AskPayroll(p, "--format");
      },
      {}},
 };
@@ -137,7 +236,33 @@ Words SortWords(const std::vector<std::string>& args) {
   return words;
 }
 
+// A payout is its own report: it goes to standard output in its own formats, or into a PDF.
+void CheckPayroll(const Parsed& parsed) {
+  const std::string& option = parsed.payrollOption;
+  if (parsed.arguments.mode == Mode::Words) throw UsageError(option + " gilt nicht mit --words");
+  if (parsed.wordReport) throw UsageError(option + " gilt nicht mit --word");
+  if (parsed.pdfReport && parsed.formatGiven) throw UsageError("--format gilt nicht mit --pdf");
+  if (parsed.arguments.cp1252) throw UsageError(option + " gilt nicht mit --cp1252");
+  if (parsed.wordsOnlyGiven) throw UsageError("--style und --lower gelten nur mit --words");
+  // The PDF of a persons list always holds the bank order.
+  const bool bankOrder = parsed.arguments.payroll.bankOrder ||
+                         (parsed.pdfReport && !parsed.arguments.payroll.persons.empty());
+  if (parsed.packSizeGiven && !bankOrder) {
+    throw UsageError("--pack-size gilt nur mit --bank-order");
+  }
+  if (!parsed.arguments.payroll.persons.empty()) {
+    if (!parsed.files.empty()) throw UsageError("Mit --persons keine weitere Datei angeben");
+    return;
+  }
+  if (parsed.files.empty()) throw UsageError("Keine Datei angegeben");
+  if (parsed.files.size() > 1) throw UsageError("Nur eine Datei angeben");
+}
+
 void Check(const Parsed& parsed) {
+  if (!parsed.payrollOption.empty()) {
+    CheckPayroll(parsed);
+    return;
+  }
   const std::size_t files = parsed.files.size();
   if (parsed.wordReport && parsed.arguments.mode == Mode::Words) {
     throw UsageError("--word und --words schließen sich aus");
@@ -179,7 +304,8 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
   // A value given twice would leave one of them unused.
   std::set<std::string_view> valuesGiven;
   for (const Given& given : words.options) {
-    if (given.option->takesValue && !valuesGiven.insert(given.option->name).second) {
+    if (given.option->takesValue && !given.option->repeats &&
+        !valuesGiven.insert(given.option->name).second) {
       throw UsageError(std::string(given.option->name) + " ist mehrfach angegeben");
     }
     given.option->apply(parsed, given.value);
@@ -187,6 +313,7 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
   Check(parsed);
   if (parsed.wordReport) parsed.arguments.mode = Mode::Word;
   if (parsed.pdfReport) parsed.arguments.mode = Mode::Pdf;
+  if (!parsed.payrollOption.empty()) parsed.arguments.mode = Mode::Payroll;
   if (!parsed.files.empty()) parsed.arguments.file = parsed.files.front();
   return parsed.arguments;
 }
@@ -197,6 +324,9 @@ std::string HelpText() {
          "  pavenzo-report --word [--cp1252] DATEI.pvz\n"
          "  pavenzo-report --pdf AUSGABE.pdf DATEI.pvz\n"
          "  pavenzo-report --words BETRAG [--style 0|1|2|3] [--lower]\n"
+         "  pavenzo-report --persons LISTE.csv [AUSZAHLUNG]\n"
+         "  pavenzo-report --persons LISTE.csv --pdf AUSGABE.pdf [--without WERT]\n"
+         "  pavenzo-report AUSZAHLUNG DATEI.pvz\n"
          "\n"
          "Lädt eine Pavenzo-Datei (\"-\" liest die Standardeingabe), rechnet und gibt die\n"
          "Stückelungsliste aus, wie sie in die Zwischenablage käme.\n"
@@ -207,12 +337,34 @@ std::string HelpText() {
          "              Zwischenablage (unter Windows) oder auf die Standardausgabe\n"
          "              (Status 4)\n"
          "  --pdf       die Liste als PDF-Dokument (A4) in die Datei AUSGABE.pdf\n"
-         "              schreiben; \"-\" schreibt es auf die Standardausgabe\n"
+         "              schreiben; \"-\" schreibt es auf die Standardausgabe. Mit --persons\n"
+         "              hält es die Umschläge mit einer Zeile zum Unterschreiben je\n"
+         "              Person, die Summe und auf einer eigenen Seite die Bankbestellung;\n"
+         "              mit einer Pavenzo-Datei die Summe und, was --envelopes und\n"
+         "              --bank-order wählen\n"
          "  --words     den Betrag in Worten ausgeben (Stil 3 mit großem Anfang, wenn\n"
          "              nichts anderes angegeben ist)\n"
          "  --style     0: nur die ganze Zahl, 1: mit \"Komma\", 2: Euro und Cent als Zahl,\n"
          "              3: \"Euro und ... Cent\"\n"
          "  --lower     ohne großen Anfangsbuchstaben\n"
+         "\n"
+         "Auszahlung, für eine Personenliste oder eine Pavenzo-Datei:\n"
+         "  --persons LISTE.csv  eine Personenliste lesen (\"-\": die Standardeingabe), wie\n"
+         "              eine Tabellenkalkulation sie als CSV speichert: Name, Betrag und\n"
+         "              Anzahl (Vorgabe 1), getrennt durch \";\", Tabulator oder \",\"; eine\n"
+         "              Kopfzeile Name;Betrag;Anzahl erlaubt jede Reihenfolge\n"
+         "  --without WERT  die Stückelung WERT nicht verwenden, geschrieben wie in der\n"
+         "              Liste: 500, 2, 0,50, 0,01; mehrfach möglich. Jeder Betrag wird\n"
+         "              mit den übrigen genau und mit den wenigsten Stücken gezahlt\n"
+         "  --envelopes den Inhalt des Umschlags jeder Zeile (für eine Person)\n"
+         "  --bank-order  die Bankbestellung: Scheine in Bündeln zu 100, Münzen in\n"
+         "              Rollen (2 und 1 €: 25, 50, 20 und 10 Cent: 40, 5, 2 und 1 Cent:\n"
+         "              50), der Rest einzeln\n"
+         "  --pack-size WERT=STÜCK  die Größe eines Bündels oder einer Rolle ändern, etwa\n"
+         "              --pack-size 0,01=100; mehrfach möglich, nur mit --bank-order\n"
+         "  --format text|csv|json  Text zum Lesen (Vorgabe), CSV für eine\n"
+         "              Tabellenkalkulation, JSON für Programme (Beträge in Cent)\n"
+         "\n"
          "  --help      diese Hilfe\n"
          "  --version   die Version\n"
          "\n"
@@ -220,7 +372,8 @@ std::string HelpText() {
          "Nach \"--\" ist jedes Wort eine Datei.\n"
          "\n"
          "Status: 0 gut, 1 ungültige Eingabe, 2 Datei nicht lesbar, 3 kein Ergebnis\n"
-         "(Summe 0), 4 Word nicht erreichbar.\n";
+         "(Summe 0), 4 Word nicht erreichbar, 5 ein Betrag ist mit den gewählten\n"
+         "Stückelungen nicht genau zu zahlen.\n";
 }
 
 }  // namespace pavenzo::cli

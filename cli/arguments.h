@@ -1,12 +1,26 @@
 #pragma once
 
+#include "core/bank_order.h"
+#include "core/denominations.h"
+#include "reports/payroll_writer.h"
+
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace pavenzo::cli {
 
-enum class Mode { Report, Word, Pdf, Words, Help, Version };
+enum class Mode { Report, Word, Pdf, Words, Help, Version, Payroll };
+
+// A payout of a persons list, or of a value file with chosen denominations.
+struct PayrollChoice {
+  std::string persons;  // a persons list (CSV), "-" for standard input; empty for a value file
+  DenominationSet denominations = DenominationSet::All();
+  bool envelopes = false;
+  bool bankOrder = false;
+  PayrollFormat format = PayrollFormat::Text;
+  PackSizes packSizes = StandardPackSizes();
+};
 
 // What the command line asks for.
 struct Arguments {
@@ -16,7 +30,8 @@ struct Arguments {
   std::string amount;   // for --words
   int style = 3;
   bool capital = true;
-  std::string pdf;  // for --pdf: the file to write, or "-" for standard output
+  std::string pdf;        // for --pdf: the file to write, or "-" for standard output
+  PayrollChoice payroll;  // for Mode::Payroll
 };
 
 // A command line that makes no sense; the message is German and says what is wrong.

@@ -1,18 +1,22 @@
 #pragma once
 
+#include "core/payroll.h"
 #include "core/sheet.h"
 
 #include <string>
 
 namespace pavenzo::cli {
 
-// The printed list as PDF bytes. Only a build with Qt can paint one; elsewhere the command gets
-// none and refuses --pdf.
+// The printed documents as PDF bytes. Only a build with Qt can paint one; elsewhere the command
+// gets none and refuses --pdf.
 class PdfOutput {
  public:
   virtual ~PdfOutput() = default;
   // The document of a calculated sheet.
   virtual std::string ReportPdf(const PayoutSheet& sheet) = 0;
+  // The document of a payout: its envelopes with lines to sign, its totals, its bank order, as
+  // far as the plan holds them.
+  virtual std::string PayrollPdf(const PayrollPlan& plan) = 0;
 };
 
 }  // namespace pavenzo::cli

@@ -1,5 +1,6 @@
 #include "cli/qt_pdf_output.h"
 
+#include "print/payroll_document.h"
 #include "print/pdf_file.h"
 #include "print/report_document.h"
 
@@ -42,6 +43,15 @@ void QtPdfOutput::EnsureApplication() {
 std::string QtPdfOutput::ReportPdf(const PayoutSheet& sheet) {
   EnsureApplication();
   return print::PdfBytes(print::ReportDocument(sheet)).toStdString();
+}
+
+}  // namespace pavenzo::cli
+
+namespace pavenzo::cli {
+
+std::string QtPdfOutput::PayrollPdf(const PayrollPlan& plan) {
+  EnsureApplication();
+  return print::PdfBytes(print::PayrollDocument(plan)).toStdString();
 }
 
 }  // namespace pavenzo::cli

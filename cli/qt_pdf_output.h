@@ -16,6 +16,7 @@ class QtPdfOutput : public PdfOutput {
   ~QtPdfOutput() override;
 
   std::string ReportPdf(const PayoutSheet& sheet) override;
+  std::string PayrollPdf(const PayrollPlan& plan) override;
 
  private:
   void EnsureApplication();

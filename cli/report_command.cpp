@@ -1,7 +1,9 @@
 #include "cli/report_command.h"
 
 #include "cli/arguments.h"
+#include "cli/command_stop.h"
 #include "cli/fallback_clipboard.h"
+#include "cli/payroll_command.h"
 #include "cli/stdout_clipboard.h"
 #include "core/amount_in_words.h"
 #include "core/sheet.h"
@@ -23,12 +25,6 @@
 
 namespace pavenzo::cli {
 namespace {
-
-// A failure that ends the command with a German message on standard error.
-struct Stop {
-  int status;
-  std::string message;
-};
 
 // A command line has no bell worth ringing; the fallback is reported in words instead.
 class SilentBeeper : public Beeper {
@@ -129,16 +125,47 @@ void WritePdf(const std::string& path, const std::string& bytes, std::ostream& o
   }
 }
 
-int ReportAsPdf(const Arguments& arguments, Streams streams, const PdfSupport& pdf) {
+// The program that paints the PDF, or this one's end where there is none.
+PdfOutput& PdfPainter(const PdfSupport& pdf) {
   if (pdf.output == nullptr) {
     if (pdf.handOff) pdf.handOff();
     throw Stop{Unreadable, "Kein PDF möglich: pavenzo-pdf ist nicht installiert"};
   }
+  return *pdf.output;
+}
+
+int ReportAsPdf(const Arguments& arguments, Streams streams, const PdfSupport& pdf) {
+  PdfOutput& painter = PdfPainter(pdf);
   PayoutSheet sheet;
   Load(sheet, arguments.file, streams.in);
   Calculate(sheet);
-  WritePdf(arguments.pdf, pdf.output->ReportPdf(sheet), streams.out);
+  WritePdf(arguments.pdf, painter.ReportPdf(sheet), streams.out);
   return Success;
+}
+
+int PayrollAsPdf(const Arguments& arguments, Streams streams, const PdfSupport& pdf) {
+  PdfOutput& painter = PdfPainter(pdf);
+  const PayrollChoice& choice = arguments.payroll;
+  PayrollPlan plan;
+  if (!choice.persons.empty()) {
+    plan = PersonsListPlan(choice, streams);
+  } else {
+    PayoutSheet sheet;
+    Load(sheet, arguments.file, streams.in);
+    Calculate(sheet);
+    plan = SheetPlan(choice, sheet);
+  }
+  WritePdf(arguments.pdf, painter.PayrollPdf(plan), streams.out);
+  return Success;
+}
+
+int Payroll(const Arguments& arguments, Streams streams, const PdfSupport& pdf) {
+  if (!arguments.pdf.empty()) return PayrollAsPdf(arguments, streams, pdf);
+  if (!arguments.payroll.persons.empty()) return PayPersonsList(arguments.payroll, streams);
+  PayoutSheet sheet;
+  Load(sheet, arguments.file, streams.in);
+  Calculate(sheet);
+  return PaySheet(arguments.payroll, sheet, streams);
 }
 
 int Dispatch(const Arguments& arguments, Streams streams, automation::Automation& automation,
@@ -156,6 +183,8 @@ int Dispatch(const Arguments& arguments, Streams streams, automation::Automation
       return ReportViaWord(arguments, streams, automation);
     case Mode::Pdf:
       return ReportAsPdf(arguments, streams, pdf);
+    case Mode::Payroll:
+      return Payroll(arguments, streams, pdf);
     case Mode::Report:
       break;
   }

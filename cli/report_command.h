@@ -18,6 +18,7 @@ enum ExitStatus : int {
   Unreadable = 2,    // a file that cannot be read (or output that cannot be written)
   NoResult = 3,      // the sheet's total is 0
   WordFallback = 4,  // Word could not be reached; the report went to the clipboard or stdout
+  Unpayable = 5,     // the chosen denominations cannot pay an amount of the list exactly
 };
 
 struct Streams {

@@ -2,6 +2,9 @@
 
 #include "core/sheet.h"
 #include "print/document.h"
+#include "reports/report_content.h"
+
+#include <vector>
 
 namespace pavenzo::print {
 
@@ -9,5 +12,8 @@ namespace pavenzo::print {
 // lines with the pieces and the denomination right-aligned, the sum line, "In Worten:" and the
 // words.
 Document ReportDocument(const PayoutSheet& sheet);
+
+// Those parts of a report, added to a document's blocks.
+void AddReport(std::vector<Block>& blocks, const ReportContent& content);
 
 }  // namespace pavenzo::print

@@ -9,11 +9,15 @@ std::string TotalLine(const PayoutSheet& sheet) {
   return MakeReportContent(sheet).total;
 }
 
+std::string ReportLineText(const ResultLine& line) {
+  return line.pieces + "\t\t" + line.value + "\t" + line.unit;
+}
+
 std::vector<std::string> ReportLines(const PayoutSheet& sheet) {
   const ReportContent content = MakeReportContent(sheet);
   std::vector<std::string> lines = {content.heading, ""};
   for (const ResultLine& line : content.lines) {
-    lines.push_back(line.pieces + "\t\t" + line.value + "\t" + line.unit);
+    lines.push_back(ReportLineText(line));
   }
   lines.push_back("");
   lines.push_back(content.total);

@@ -1,11 +1,31 @@
 #include "reports/payroll_run.h"
 
 #include "core/amount.h"
+#include "core/german_number.h"
+#include "platform/escape_controls.h"
 #include "reports/persons_list.h"
 
 #include <cmath>
 
 namespace pavenzo {
+
+std::string UnpayableMessage(const UnpayableLines& unpayable, const std::string& lineEnd) {
+  std::string message;
+  for (const Payee& payee : unpayable.first) {
+    if (!message.empty()) message += lineEnd;
+    message += "Zeile " + std::to_string(payee.line);
+    if (!payee.name.empty()) message += " (" + EscapeControls(payee.name) + ")";
+    message += ": " + FormatMoneyCents(payee.amountCents) +
+               " € lässt sich mit den gewählten Stückelungen nicht genau zahlen";
+  }
+  const std::uint64_t more = unpayable.count - unpayable.first.size();
+  if (more > 0) {
+    message += lineEnd;
+    message += "… und " + std::to_string(more) +
+               (more == 1 ? " weitere Zeile ebenso" : " weitere Zeilen ebenso");
+  }
+  return message;
+}
 namespace {
 
 void Pay(PayrollTally& tally, const Payee& payee, const EnvelopeSink& paid,

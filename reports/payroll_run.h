@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <istream>
+#include <string>
 #include <vector>
 
 namespace pavenzo {
@@ -19,6 +20,10 @@ struct UnpayableLines {
   std::uint64_t count = 0;
   std::vector<Payee> first;
 };
+
+// "Zeile 3 (Bert): 0,61 € lässt sich mit den gewählten Stückelungen nicht genau zahlen", one
+// line for each listed, then how many more; the lines parted by `lineEnd`.
+std::string UnpayableMessage(const UnpayableLines& unpayable, const std::string& lineEnd);
 
 using EnvelopeSink = std::function<void(const Envelope&)>;
 

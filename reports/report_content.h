@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/payroll.h"
 #include "core/result.h"
 #include "core/sheet.h"
 
@@ -18,5 +19,7 @@ struct ReportContent {
 };
 
 ReportContent MakeReportContent(const PayoutSheet& sheet);
+// The same parts for a payroll's totals.
+ReportContent MakeReportContent(const PayrollTotals& totals);
 
 }  // namespace pavenzo

@@ -2,6 +2,7 @@
 
 #include "resources/artwork.h"
 #include "ui/Unit2.h"
+#include "ui/accessibility.h"
 #include "ui/field_menus.h"
 #include "ui/inactive_snapshot.h"
 #include "ui/picture.h"
@@ -128,6 +129,7 @@ TForm1::TForm1(Form1Services services, QWidget* parent)
   sheet_.SetObserver(this);
   backup_.SetObserver(this);
   ShowButtonLooks();
+  NameForScreenReaders(*this);
   AmountEdit[0]->setFocus();
   // Last child, so that it outlives the fields that use it.
   caretStyle_->setParent(this);

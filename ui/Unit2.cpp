@@ -1,6 +1,7 @@
 #include "ui/Unit2.h"
 
 #include "resources/artwork.h"
+#include "ui/accessibility.h"
 #include "ui/picture.h"
 #include "ui/window_mover.h"
 
@@ -43,6 +44,7 @@ TForm2::TForm2(QWidget* parent)
   Label1->installEventFilter(this);
 
   setFixedSize(HelpSize);
+  NameForScreenReaders(*this);
 }
 
 // Nobody sees the picture before F1, so the start does not draw it, nor measure the label.

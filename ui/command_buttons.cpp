@@ -1,6 +1,7 @@
 #include "ui/command_buttons.h"
 
 #include "resources/artwork.h"
+#include "ui/accessibility.h"
 #include "ui/picture.h"
 
 namespace pavenzo {
@@ -33,6 +34,7 @@ void CommandButton::SetLook(bool enabled) {
   const char* look = enabled ? info_->enabledLook : info_->disabledLook;
   face_->SetPicture(artwork::ButtonPicture(QString::fromLatin1(look ? look : info_->name)));
   face_->setCursor(artwork::ProgramCursor(enabled ? 101 : 102));
+  ShowAvailability(face_, enabled);
 }
 
 }  // namespace pavenzo

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSettings>
 #include <QStringList>
 #include <QTranslator>
 
@@ -117,11 +118,13 @@ int main(int argc, char* argv[]) {
   const auto automation = pavenzo::automation::MakeSystemAutomation();
   pavenzo::QtFileDialogs dialogs;
   pavenzo::QtPrintDialogs printDialogs;
+  pavenzo::QtDenominationAsker denominationAsker;
+  QSettings settings(QStringLiteral("Pavenzo"), QStringLiteral("Pavenzo"));
 
   pavenzo::TForm1 form1({clipboard, beeper, errors, *automation, dialogs});
   pavenzo::TForm2 form2(&form1);
   form1.SetHelpWindow(&form2);
-  new pavenzo::ResultMenu(form1, {printDialogs, errors});
+  new pavenzo::ResultMenu(form1, {printDialogs, denominationAsker, errors, clipboard, settings});
   pavenzo::QuitAfterFirstFrameIfAsked(&form1);
   form1.show();
   // The dialog would hand over the full path; so the message names the file the same way.

@@ -32,4 +32,14 @@ void QtPrintDialogs::PdfSaved(const std::string& path) {
   folder_ = QFileInfo(QString::fromStdString(path)).absolutePath();
 }
 
+std::optional<std::string> QtPrintDialogs::AskPersonsListPath(QWidget* parent) {
+  QFileDialog dialog(parent);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilters(
+      {QStringLiteral("Personenliste (*.csv *.txt)"), QStringLiteral("Alle Dateien (*)")});
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().constFirst().toStdString();
+}
+
 }  // namespace pavenzo

@@ -21,6 +21,8 @@ class PrintDialogs {
   virtual std::optional<std::string> AskPdfPath(QWidget* parent) = 0;
   // The PDF at `path` was saved; the next dialog may start in its folder.
   virtual void PdfSaved(const std::string& path) = 0;
+  // A persons list (CSV) to open, or nothing when the user cancels.
+  virtual std::optional<std::string> AskPersonsListPath(QWidget* parent) = 0;
 };
 
 // The real dialogs. The PDF's dialog adds "pdf" to a bare name, asks before an existing file
@@ -30,6 +32,7 @@ class QtPrintDialogs : public PrintDialogs {
   bool AskPrinter(QWidget* parent, QPrinter& printer) override;
   std::optional<std::string> AskPdfPath(QWidget* parent) override;
   void PdfSaved(const std::string& path) override;
+  std::optional<std::string> AskPersonsListPath(QWidget* parent) override;
 
  private:
   QString folder_;

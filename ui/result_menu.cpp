@@ -1,20 +1,30 @@
 #include "ui/result_menu.h"
 
+#include "core/exact_breakdown.h"
+#include "platform/platform_error.h"
+#include "print/payroll_document.h"
 #include "print/pdf_file.h"
 #include "print/printer_output.h"
 #include "print/report_document.h"
+#include "reports/payroll_lines.h"
+#include "reports/payroll_run.h"
 #include "ui/Unit1.h"
+#include "ui/persons_list_file.h"
 
 #include <QKeySequence>
 #include <QMenu>
 #include <QPrinter>
+#include <QSettings>
 #include <QShortcut>
 #include <QTreeWidget>
 
 namespace pavenzo {
 
 ResultMenu::ResultMenu(TForm1& form, Services services)
-    : QObject(&form), form_(form), services_(services) {
+    : QObject(&form),
+      form_(form),
+      services_(services),
+      choice_(LoadDenominationChoice(services.settings)) {
   CreateActions();
   AttachToResultList();
 }
@@ -25,6 +35,13 @@ void ResultMenu::CreateActions() {
   print_ = menu_->addAction(QStringLiteral("&Drucken…"), this, &ResultMenu::PrintList);
   savePdf_ =
       menu_->addAction(QStringLiteral("Als &PDF speichern…"), this, &ResultMenu::SaveListAsPdf);
+  bankOrder_ = menu_->addAction(QStringLiteral("&Bankbestellung kopieren"), this,
+                                &ResultMenu::CopyBankOrder);
+  menu_->addSeparator();
+  personsList_ = menu_->addAction(QStringLiteral("P&ersonenliste drucken…"), this,
+                                  &ResultMenu::PrintPersonsList);
+  denominations_ =
+      menu_->addAction(QStringLiteral("&Stückelung…"), this, &ResultMenu::ChooseDenominations);
   connect(menu_, &QMenu::aboutToShow, this, &ResultMenu::ShowEnabledStates);
 }
 
@@ -61,6 +78,7 @@ void ResultMenu::ShowEnabledStates() {
   const bool hasResult = form_.Sheet().HasResult();
   print_->setEnabled(hasResult);
   savePdf_->setEnabled(hasResult);
+  bankOrder_->setEnabled(hasResult);
 }
 
 void ResultMenu::PrintList() {
@@ -82,6 +100,36 @@ void ResultMenu::SaveListAsPdf() {
     print::SavePdf(print::ReportDocument(form_.Sheet()), QString::fromStdString(*path));
     services_.dialogs.PdfSaved(*path);
   });
+}
+
+void ResultMenu::CopyBankOrder() {
+  if (!form_.Sheet().HasResult()) return;
+  RunGuarded(services_.errors, [this] {
+    const ExactBreakdown breakdown(choice_.set);
+    UnpayableLines unpayable;
+    const PayrollTotals totals = PaySheet(form_.Sheet(), breakdown, {}, unpayable);
+    if (unpayable.count > 0) throw PlatformError(UnpayableMessage(unpayable, "\n"));
+    services_.clipboard.SetText(BankOrderText(BankOrder(totals.pieces, choice_.packSizes)));
+  });
+}
+
+void ResultMenu::PrintPersonsList() {
+  RunGuarded(services_.errors, [this] {
+    const std::optional<std::string> path = services_.dialogs.AskPersonsListPath(&form_);
+    if (!path) return;
+    const print::Document document = print::PayrollDocument(ReadPersonsListFile(*path, choice_));
+    QPrinter printer(QPrinter::HighResolution);
+    print::PreparePrinter(printer, document);
+    if (!services_.dialogs.AskPrinter(&form_, printer)) return;
+    print::PrintDocument(document, printer);
+  });
+}
+
+void ResultMenu::ChooseDenominations() {
+  const std::optional<DenominationChoice> chosen = services_.denominations.Ask(&form_, choice_);
+  if (!chosen || *chosen == choice_) return;
+  choice_ = *chosen;
+  SaveDenominationChoice(services_.settings, choice_);
 }
 
 }  // namespace pavenzo

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/clipboard.h"
 #include "platform/error_handler.h"
+#include "ui/denomination_choice.h"
+#include "ui/denomination_dialog.h"
 #include "ui/print_dialogs.h"
 
 #include <QObject>
@@ -8,19 +11,24 @@
 class QAction;
 class QMenu;
 class QPoint;
+class QSettings;
 
 namespace pavenzo {
 
 class TForm1;
 
-// The context menu of the result list: the list printed or saved as PDF. It is attached to a
-// window from outside; a window without it is the window as it always was.
+// The context menu of the result list: the list printed or saved as PDF, the bank order copied,
+// a persons list printed, and the choice of denominations, kept in the settings. It is attached
+// to a window from outside; a window without it is the window as it always was.
 class ResultMenu : public QObject {
   Q_OBJECT
  public:
   struct Services {
     PrintDialogs& dialogs;
+    DenominationAsker& denominations;
     ErrorHandler& errors;
+    Clipboard& clipboard;
+    QSettings& settings;
   };
 
   // Belongs to the window and goes with it.
@@ -29,9 +37,16 @@ class ResultMenu : public QObject {
   QMenu* Menu() const { return menu_; }
   QAction* PrintAction() const { return print_; }
   QAction* SavePdfAction() const { return savePdf_; }
+  QAction* BankOrderAction() const { return bankOrder_; }
+  QAction* PersonsListAction() const { return personsList_; }
+  QAction* DenominationsAction() const { return denominations_; }
+  const DenominationChoice& Choice() const { return choice_; }
 
   void PrintList();
   void SaveListAsPdf();
+  void CopyBankOrder();
+  void PrintPersonsList();
+  void ChooseDenominations();
 
  private:
   void CreateActions();
@@ -45,6 +60,10 @@ class ResultMenu : public QObject {
   QMenu* menu_ = nullptr;
   QAction* print_ = nullptr;
   QAction* savePdf_ = nullptr;
+  QAction* bankOrder_ = nullptr;
+  QAction* personsList_ = nullptr;
+  QAction* denominations_ = nullptr;
+  DenominationChoice choice_;
 };
 
 }  // namespace pavenzo

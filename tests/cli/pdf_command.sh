@@ -38,6 +38,20 @@ awk '$(NF - 4) != "yes" { exit 1 }' "$work/fonts" || fail "a font is not embedde
 diff <(lines <"$fixtures/example.txt") <(pdftotext -layout -enc UTF-8 "$work/piped.pdf" - | lines) ||
   fail "the piped PDF's text differs from the list"
 
+# A persons list: an entry with a line to sign per person, and the bank order on its own page.
+printf 'Name;Betrag;Anzahl\r\nJörg Weiß;1.234,56;1\r\nAushilfen;50;3\r\n' >"$work/liste.csv"
+"$command" --persons "$work/liste.csv" --pdf "$work/personen.pdf" 2>"$work/err" ||
+  fail "status $? for a persons list: $(cat "$work/err")"
+pdftotext -layout -enc UTF-8 "$work/personen.pdf" - | lines >"$work/personen.txt"
+grep -qx 'Umschläge: 4 Personen' "$work/personen.txt" || fail "no heading: $(cat "$work/personen.txt")"
+grep -qx 'Zeile 2: Jörg Weiß, 1 × 1.234,56 €' "$work/personen.txt" || fail "no first entry"
+[ "$(grep -cx 'Betrag erhalten: Datum: Unterschrift:' "$work/personen.txt")" -eq 4 ] ||
+  fail "not a line to sign per person: $(cat "$work/personen.txt")"
+grep -qx 'Summe: 1.384,56 €' "$work/personen.txt" || fail "no sum"
+pages=$(pdfinfo "$work/personen.pdf" | sed -n 's/^Pages: *//p')
+[ "$(pdftotext -layout -enc UTF-8 -f "$pages" -l "$pages" "$work/personen.pdf" - | lines | head -1)" \
+  = Bankbestellung ] || fail "the bank order is not on a page of its own"
+
 # Without pavenzo-pdf beside it the command says so, and writes nothing.
 mkdir "$work/alone"
 cp "$command" "$work/alone/"

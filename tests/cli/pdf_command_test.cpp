@@ -23,7 +23,13 @@ class FakePdf : public PdfOutput {
     ++documents;
     return "%PDF " + std::to_string(sheet.GrandTotalCents()) + Binary;
   }
+  std::string PayrollPdf(const PayrollPlan& plan) override {
+    ++documents;
+    plans.push_back(plan);
+    return "%PDF payroll " + std::to_string(plan.totals.totalCents) + Binary;
+  }
   int documents = 0;
+  std::vector<PayrollPlan> plans;
 };
 
 class PdfCommandTest : public testing::TempDirTest {
@@ -117,6 +123,67 @@ TEST_F(PdfCommandTest, WithoutPaintingItHandsTheCommandOn) {
   EXPECT_TRUE(Names().empty());
 }
 
+// A persons list's PDF holds every envelope and the bank order; a sheet's, with payroll options,
+// the totals of the exact breakdown and the parts asked for.
+TEST_F(PdfCommandTest, APayoutGoesIntoThePdfWithItsParts) {
+  WriteAll(PathOf("liste.csv"), "Name;Betrag;Anzahl\nAnna;150,00;1\nBert;0,60;2\n");
+  CommandRun run =
+      Command({"--persons", PathOf("liste.csv"), "--pdf", PathOf("a.pdf"), "--pack-size", "0,10=2"},
+              painting);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadAll(PathOf("a.pdf")), "%PDF payroll 15120" + Binary);
+  ASSERT_EQ(pdf.plans.size(), 1u);
+  EXPECT_EQ(pdf.plans[0].totals.persons, 3u);
+  ASSERT_EQ(pdf.plans[0].envelopes.size(), 2u);
+  EXPECT_EQ(pdf.plans[0].envelopes[1].payee.name, "Bert");
+  ASSERT_FALSE(pdf.plans[0].bankOrder.empty());
+  // Two 10 cent coins in a roll of two.
+  EXPECT_EQ(pdf.plans[0].bankOrder.back().unitSize, 2u);
+  EXPECT_EQ(pdf.plans[0].bankOrder.back().units, 1u);
+
+  run = Command({"--without", "500", "--pdf", "-", Fixture("example.pvz")}, painting);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "%PDF payroll 7071523" + Binary);
+  ASSERT_EQ(pdf.plans.size(), 2u);
+  EXPECT_EQ(pdf.plans[1].totals.pieces[0], 0u);
+  // 200 € notes for each row's persons: 25 + 3 × 14 + 7 × 10 + 21 × 9.
+  EXPECT_EQ(pdf.plans[1].totals.pieces[1], 326u);
+  EXPECT_TRUE(pdf.plans[1].envelopes.empty());
+  EXPECT_TRUE(pdf.plans[1].bankOrder.empty());
+
+  EXPECT_EQ(
+      Command({"--envelopes", "--bank-order", "--pdf", PathOf("b.pdf"), Fixture("example.pvz")},
+              painting)
+          .status,
+      0);
+  EXPECT_EQ(pdf.plans[2].envelopes.size(), 4u);
+  EXPECT_FALSE(pdf.plans[2].bankOrder.empty());
+}
+
+TEST_F(PdfCommandTest, APayoutThatCannotBeMadeWritesNoPdf) {
+  WriteAll(PathOf("zeile.csv"), "Anna;150,00\nBert;1,5x\n");
+  WriteAll(PathOf("cent.csv"), "Anna;150,01\n");
+  CommandRun run = Command({"--persons", PathOf("zeile.csv"), "--pdf", PathOf("a.pdf")}, painting);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("Zeile 2"), std::string::npos) << run.err;
+  run = Command({"--persons", PathOf("cent.csv"), "--without", "0,01", "--without", "0,02", "--pdf",
+                 PathOf("a.pdf")},
+                painting);
+  EXPECT_EQ(run.status, 5);
+  EXPECT_NE(run.err.find("Zeile 1 (Anna): 150,01 €"), std::string::npos) << run.err;
+  run = Command({"--persons", PathOf("fehlt.csv"), "--pdf", PathOf("a.pdf")}, painting);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(pdf.documents, 0);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"cent.csv", "zeile.csv"}));
+
+  // Without the painting the persons list stays unread for the program that paints.
+  int handedOff = 0;
+  const PdfSupport handing{nullptr, [&] { ++handedOff; }};
+  run = Command({"--persons", "-", "--pdf", PathOf("a.pdf")}, handing, "Anna;1\n");
+  EXPECT_EQ(handedOff, 1);
+  EXPECT_EQ(run.status, 2);
+}
+
 TEST_F(PdfCommandTest, PdfCombinesWithNoOtherReport) {
   const std::vector<std::vector<std::string>> cases = {
       {"--pdf"},
@@ -126,6 +193,9 @@ TEST_F(PdfCommandTest, PdfCombinesWithNoOtherReport) {
       {"--pdf", "a.pdf", "--cp1252", "a.pvz"},
       {"--pdf", "a.pdf", "--words", "5"},
       {"--pdf", "a.pdf", "--pdf", "b.pdf", "a.pvz"},
+      {"--persons", "a.csv", "--pdf", "a.pdf", "--format", "csv"},
+      {"--persons", "a.csv", "--pdf", "a.pdf", "b.pvz"},
+      {"--without", "500", "--pdf", "a.pdf", "--pack-size", "500=50", "a.pvz"},
   };
   for (const auto& args : cases) {
     const CommandRun run = Command(args, painting);

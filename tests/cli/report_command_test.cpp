@@ -56,6 +56,7 @@ TEST_F(ReportCommandTest, PrintsTheReportOfTheExampleSheet) {
       {{"--", "-"}, file, text},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
     const CommandRun run = Command(c.args, c.input);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, c.expected);
@@ -107,6 +108,7 @@ TEST_F(ReportCommandTest, AReadErrorOnStandardInputIsNoShortenedSheet) {
   // The rows before the failure would make a list of their own.
   const std::string file = ReadAll(Fixture("example.pvz"));
   for (const std::size_t failAt : {file.size() / 2, file.size() - 1}) {
+    SCOPED_TRACE("failing after " + std::to_string(failAt) + " bytes");
     testing::FailingInput in(file, failAt);
     const CommandRun run = Command({"-"}, in);
     EXPECT_EQ(run.status, 2);
@@ -131,6 +133,7 @@ TEST_F(ReportCommandTest, WritesAnAmountInWords) {
       {{"--words", "1.000.000.000.000"}, "Zahl zu groß\n"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
     const CommandRun run = Command(c.args);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, Native(c.out));

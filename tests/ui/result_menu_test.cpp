@@ -4,9 +4,14 @@
 #include "pdf_reader.h"
 #include "ui/print_dialogs.h"
 
+#include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QMenu>
 #include <QPrinter>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -28,18 +33,43 @@ class FakePrintDialogs : public PrintDialogs {
     return pdfPath;
   }
   void PdfSaved(const std::string& path) override { saved.push_back(path); }
+  std::optional<std::string> AskPersonsListPath(QWidget*) override {
+    ++listAsked;
+    return listPath;
+  }
 
   std::optional<QString> printTo;
   std::optional<std::string> pdfPath;
+  std::optional<std::string> listPath;
+  int listAsked = 0;
   QPageSize::PageSizeId pageSizeOffered = QPageSize::Custom;
   int printerAsked = 0;
   int pdfAsked = 0;
   std::vector<std::string> saved;
 };
 
+// Answers the denominations dialog with a fixed choice, or cancels.
+class FakeDenominations : public DenominationAsker {
+ public:
+  std::optional<DenominationChoice> Ask(QWidget*, const DenominationChoice& current) override {
+    shown = current;
+    return answer;
+  }
+  std::optional<DenominationChoice> answer;
+  std::optional<DenominationChoice> shown;
+};
+
 struct MenuFixture : FormFixture {
+  explicit MenuFixture(const QString& settingsFile = QString())
+      : settings(settingsFile.isEmpty() ? folder.filePath("pavenzo.ini") : settingsFile,
+                 QSettings::IniFormat),
+        menu(new ResultMenu(*form, {printDialogs, denominations, errors, clipboard, settings})) {}
+
+  QTemporaryDir folder;
   FakePrintDialogs printDialogs;
-  ResultMenu* menu = new ResultMenu(*form, {printDialogs, errors});
+  FakeDenominations denominations;
+  QSettings settings;
+  ResultMenu* menu;
 
   // A right click on the result list, as the window system reports it.
   void RightClickList() {
@@ -66,9 +96,13 @@ class ResultMenuTest : public QObject {
     QTRY_VERIFY(f.menu->Menu()->isVisible());
     QStringList texts;
     for (const QAction* action : f.menu->Menu()->actions()) texts << action->text();
-    QCOMPARE(texts, QStringList({"&Drucken…", "Als &PDF speichern…"}));
+    QCOMPARE(texts, QStringList({"&Drucken…", "Als &PDF speichern…", "&Bankbestellung kopieren", "",
+                                 "P&ersonenliste drucken…", "&Stückelung…"}));
     QVERIFY(!f.menu->PrintAction()->isEnabled());
     QVERIFY(!f.menu->SavePdfAction()->isEnabled());
+    QVERIFY(!f.menu->BankOrderAction()->isEnabled());
+    QVERIFY(f.menu->PersonsListAction()->isEnabled());
+    QVERIFY(f.menu->DenominationsAction()->isEnabled());
     f.menu->Menu()->close();
 
     f.Calculated();
@@ -76,6 +110,7 @@ class ResultMenuTest : public QObject {
     QTRY_VERIFY(f.menu->Menu()->isVisible());
     QVERIFY(f.menu->PrintAction()->isEnabled());
     QVERIFY(f.menu->SavePdfAction()->isEnabled());
+    QVERIFY(f.menu->BankOrderAction()->isEnabled());
     f.menu->Menu()->close();
 
     // A change of the sheet clears the result, and with it the printing.
@@ -153,8 +188,144 @@ class ResultMenuTest : public QObject {
     MenuFixture f;
     f.menu->PrintList();
     f.menu->SaveListAsPdf();
+    f.menu->CopyBankOrder();
     QCOMPARE(f.printDialogs.printerAsked, 0);
     QCOMPARE(f.printDialogs.pdfAsked, 0);
+    QVERIFY(!f.clipboard.text);
+  }
+
+  void BankOrderGoesToTheClipboard() {
+    MenuFixture f;
+    f.Calculated();
+    f.menu->CopyBankOrder();
+    QCOMPARE(f.clipboard.text.value_or(""),
+             std::string("Bankbestellung\n\n"
+                         "116x\t\t500\tEURO\t1 Bündel à 100, 16 einzeln\n"
+                         "48x\t\t200\tEURO\t48 einzeln\n"
+                         "7x\t\t100\tEURO\t7 einzeln\n"
+                         "24x\t\t50\tEURO\t24 einzeln\n"
+                         "46x\t\t20\tEURO\t46 einzeln\n"
+                         "3x\t\t10\tEURO\t3 einzeln\n"
+                         "25x\t\t5\tEURO\t25 einzeln\n"
+                         "53x\t\t2\tEURO\t2 Rollen à 25, 3 einzeln\n"
+                         "10x\t\t1\tEURO\t10 einzeln\n"
+                         "32x\t\t50\tCENT\t32 einzeln\n"
+                         "34x\t\t20\tCENT\t34 einzeln\n"
+                         "28x\t\t5\tCENT\t28 einzeln\n"
+                         "3x\t\t1\tCENT\t3 einzeln\n"));
+
+    f.clipboard.busy = true;
+    f.menu->CopyBankOrder();
+    QCOMPARE(f.errors.messages,
+             std::vector<std::string>{"Zwischenablage kann nicht geöffnet werden"});
+  }
+
+  void PersonsListIsReadAndPrinted() {
+    MenuFixture f;
+    const QString list = f.folder.filePath("liste.csv");
+    {
+      QFile file(list);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("Name;Betrag;Anzahl\r\nJ\xC3\xB6rg;150,00;2\r\n");
+    }
+    f.printDialogs.listPath = list.toStdString();
+    f.printDialogs.printTo = f.folder.filePath("personen.pdf");
+    f.menu->PrintPersonsList();
+    QCOMPARE(f.errors.messages, std::vector<std::string>{});
+    const QStringList lines = PdfReader(*f.printDialogs.printTo).Lines();
+    QCOMPARE(lines.first(), QString::fromUtf8("Umschläge: 2 Personen"));
+    QCOMPARE(lines[1], QString::fromUtf8("Zeile 2: Jörg, 2 × 150,00 €"));
+    QCOMPARE(lines.count(QStringLiteral("Betrag erhalten: Datum: Unterschrift:")), 2);
+    QVERIFY(lines.contains(QStringLiteral("Bankbestellung")));
+
+    // Cancelled at the list: nothing is printed.
+    f.printDialogs.listPath.reset();
+    f.menu->PrintPersonsList();
+    QCOMPARE(f.printDialogs.printerAsked, 1);
+  }
+
+  // The command's German messages, naming the line; the printer is never asked.
+  void PersonsListThatCannotBePaidSaysWhy() {
+    MenuFixture f;
+    const auto write = [&f](const char* name, const char* bytes) {
+      QFile file(f.folder.filePath(name));
+      if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+      return file.fileName().toStdString();
+    };
+    DenominationChoice withoutSmallCoins;
+    withoutSmallCoins.set = DenominationSet::All().Without(13).Without(14);
+    f.denominations.answer = withoutSmallCoins;
+    f.menu->ChooseDenominations();
+
+    f.printDialogs.listPath = write("cent.csv", "Anna;1,00\nBert;0,01\n");
+    f.menu->PrintPersonsList();
+    f.printDialogs.listPath = write("zeile.csv", "Anna;1,00\nBert;eins\n");
+    f.menu->PrintPersonsList();
+    f.printDialogs.listPath = f.folder.filePath("fehlt.csv").toStdString();
+    f.menu->PrintPersonsList();
+    QCOMPARE(f.errors.messages.size(), std::size_t{3});
+    QCOMPARE(f.errors.messages[0],
+             std::string("Zeile 2 (Bert): 0,01 € lässt sich mit den gewählten Stückelungen "
+                         "nicht genau zahlen"));
+    QVERIFY2(f.errors.messages[1].find("Zeile 2") != std::string::npos,
+             f.errors.messages[1].c_str());
+    QCOMPARE(f.errors.messages[2],
+             "Datei " + *f.printDialogs.listPath + " kann nicht geöffnet werden");
+    QCOMPARE(f.printDialogs.printerAsked, 0);
+  }
+
+  // The choice is kept in the settings and comes back with the next start.
+  void ChoiceSurvivesARestart() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("pavenzo.ini");
+    DenominationChoice chosen;
+    chosen.set = DenominationSet::All().Without(0);
+    chosen.packSizes[14] = 100;
+    {
+      MenuFixture f(file);
+      QCOMPARE(f.menu->Choice(), DenominationChoice{});
+      f.denominations.answer.reset();  // cancelled
+      f.menu->ChooseDenominations();
+      QCOMPARE(f.menu->Choice(), DenominationChoice{});
+      f.denominations.answer = chosen;
+      f.menu->ChooseDenominations();
+      QCOMPARE(f.menu->Choice(), chosen);
+    }
+    MenuFixture again(file);
+    QCOMPARE(again.menu->Choice(), chosen);
+    again.menu->ChooseDenominations();
+    QCOMPARE(*again.denominations.shown, chosen);
+  }
+
+  // The dialog: every box checked to begin with, the sizes of bundles and rolls beside them,
+  // keys and clicks both, and no OK without any denomination.
+  void DialogShowsAndReturnsTheChoice() {
+    DenominationDialog dialog{DenominationChoice{}};
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.Box(0)->text(), QString::fromUtf8("500 €"));
+    QCOMPARE(dialog.Box(14)->text(), QString::fromUtf8("0,01 €"));
+    for (int i = 0; i < DenominationCount; ++i) QVERIFY(dialog.Box(i)->isChecked());
+    QCOMPARE(dialog.PackSize(0)->value(), 100);
+    QCOMPARE(dialog.PackSize(7)->value(), 25);
+    QCOMPARE(dialog.PackSize(14)->value(), 50);
+    QCOMPARE(dialog.Choice(), DenominationChoice{});
+
+    dialog.Box(0)->setFocus();
+    QTest::keyClick(dialog.Box(0), Qt::Key_Space);
+    QTest::mouseClick(dialog.Box(14), Qt::LeftButton, {}, QPoint(4, dialog.Box(14)->height() / 2));
+    dialog.PackSize(7)->setValue(20);
+    DenominationChoice expected;
+    expected.set = DenominationSet::All().Without(0).Without(14);
+    expected.packSizes[7] = 20;
+    QCOMPARE(dialog.Choice(), expected);
+
+    QPushButton* ok = dialog.Buttons()->button(QDialogButtonBox::Ok);
+    QVERIFY(ok->isEnabled());
+    for (int i = 0; i < DenominationCount; ++i) dialog.Box(i)->setChecked(false);
+    QVERIFY(!ok->isEnabled());
+    dialog.Box(3)->setChecked(true);
+    QVERIFY(ok->isEnabled());
   }
 };
 

@@ -1,0 +1,127 @@
+#include "cli/payroll_command.h"
+
+#include "cli/command_stop.h"
+#include "cli/stdout_clipboard.h"
+#include "core/exact_breakdown.h"
+#include "core/german_number.h"
+#include "platform/escape_controls.h"
+#include "platform/system_input.h"
+#include "reports/payroll_run.h"
+#include "reports/payroll_writer.h"
+#include "reports/persons_list.h"
+
+#include <utility>
+#include <vector>
+
+namespace pavenzo::cli {
+namespace {
+
+// One envelope sink for the writer, or none when no envelopes are asked for.
+EnvelopeSink SinkOf(const PayrollChoice& choice, PayrollWriter& writer) {
+  if (!choice.envelopes) return {};
+  return [&writer](const Envelope& envelope) { writer.AddEnvelope(envelope); };
+}
+
+std::string WithNativeLineEnds(const std::string& text) {
+  if (std::string_view(NativeLineEnd) == "\n") return text;
+  std::string native;
+  native.reserve(text.size() + text.size() / 16);
+  for (char ch : text) {
+    if (ch == '\n') {
+      native += NativeLineEnd;
+    } else {
+      native += ch;
+    }
+  }
+  return native;
+}
+
+// A payout with a line the denominations cannot pay, or with nothing to pay, has no output.
+void CheckPaid(const PayrollTotals& totals, const UnpayableLines& unpayable) {
+  if (unpayable.count > 0) throw Stop{Unpayable, UnpayableMessage(unpayable, NativeLineEnd)};
+  if (totals.totalCents == 0) throw Stop{NoResult, "Kein Ergebnis: Die Summe ist 0"};
+}
+
+int Write(const PayrollChoice& choice, const PayrollTotals& totals, const UnpayableLines& unpayable,
+          const PayrollWriter& writer, std::ostream& out) {
+  CheckPaid(totals, unpayable);
+  const std::vector<BankOrderLine> order = BankOrder(totals.pieces, choice.packSizes);
+  const std::string output = writer.Finish(totals, choice.bankOrder ? &order : nullptr);
+  out << (choice.format == PayrollFormat::Text ? WithNativeLineEnds(output) : output);
+  return Success;
+}
+
+// Reads the list from its file or standard input; its failures become the command's.
+PayrollTotals PayList(const PayrollChoice& choice, Streams streams, const ExactBreakdown& breakdown,
+                      const EnvelopeSink& paid, UnpayableLines& unpayable) {
+  const bool standardInput = choice.persons == "-";
+  const std::string source = standardInput ? std::string("Die Standardeingabe")
+                                           : "Datei " + EscapeControls(choice.persons);
+  try {
+    if (standardInput) return PayPersonsList(streams.in, breakdown, paid, unpayable);
+    SystemInput file(choice.persons);
+    if (!file.is_open()) throw Stop{Unreadable, source + " kann nicht geöffnet werden"};
+    return PayPersonsList(file, breakdown, paid, unpayable);
+  } catch (const PersonsListError& error) {
+    throw Stop{InvalidInput, error.what()};
+  } catch (const PersonsListUnreadable&) {
+    throw Stop{Unreadable, source + " kann nicht gelesen werden"};
+  } catch (const PayrollOverflow& error) {
+    throw Stop{InvalidInput, error.what()};
+  }
+}
+
+// The plan's envelopes and bank order only where asked for, so a document shows just those.
+PayrollPlan Planned(const PayrollChoice& choice, const PayrollTotals& totals,
+                    std::vector<Envelope> envelopes, const UnpayableLines& unpayable,
+                    bool bankOrder) {
+  CheckPaid(totals, unpayable);
+  PayrollPlan plan{totals, std::move(envelopes), {}};
+  if (bankOrder) plan.bankOrder = BankOrder(totals.pieces, choice.packSizes);
+  return plan;
+}
+
+EnvelopeSink Collect(bool wanted, std::vector<Envelope>& envelopes) {
+  if (!wanted) return {};
+  return [&envelopes](const Envelope& envelope) { envelopes.push_back(envelope); };
+}
+
+}  // namespace
+
+int PayPersonsList(const PayrollChoice& choice, Streams streams) {
+  const ExactBreakdown breakdown(choice.denominations);
+  const auto writer = MakePayrollWriter(choice.format, choice.denominations, choice.envelopes);
+  UnpayableLines unpayable;
+  const PayrollTotals totals =
+      PayList(choice, streams, breakdown, SinkOf(choice, *writer), unpayable);
+  return Write(choice, totals, unpayable, *writer, streams.out);
+}
+
+int PaySheet(const PayrollChoice& choice, const PayoutSheet& sheet, Streams streams) {
+  const ExactBreakdown breakdown(choice.denominations);
+  const auto writer = MakePayrollWriter(choice.format, choice.denominations, choice.envelopes);
+  UnpayableLines unpayable;
+  const PayrollTotals totals =
+      pavenzo::PaySheet(sheet, breakdown, SinkOf(choice, *writer), unpayable);
+  return Write(choice, totals, unpayable, *writer, streams.out);
+}
+
+PayrollPlan PersonsListPlan(const PayrollChoice& choice, Streams streams) {
+  const ExactBreakdown breakdown(choice.denominations);
+  UnpayableLines unpayable;
+  std::vector<Envelope> envelopes;
+  const PayrollTotals totals =
+      PayList(choice, streams, breakdown, Collect(true, envelopes), unpayable);
+  return Planned(choice, totals, std::move(envelopes), unpayable, true);
+}
+
+PayrollPlan SheetPlan(const PayrollChoice& choice, const PayoutSheet& sheet) {
+  const ExactBreakdown breakdown(choice.denominations);
+  UnpayableLines unpayable;
+  std::vector<Envelope> envelopes;
+  const PayrollTotals totals =
+      pavenzo::PaySheet(sheet, breakdown, Collect(choice.envelopes, envelopes), unpayable);
+  return Planned(choice, totals, std::move(envelopes), unpayable, choice.bankOrder);
+}
+
+}  // namespace pavenzo::cli

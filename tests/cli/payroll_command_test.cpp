@@ -1,0 +1,196 @@
+#include "cli/arguments.h"
+#include "cli/report_command.h"
+#include "command_run.h"
+#include "support/recording_automation.h"
+#include "support/temp_dir.h"
+#include "support/test_streams.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace pavenzo::cli {
+namespace {
+
+class PayrollCommandTest : public testing::TempDirTest {
+ protected:
+  CommandRun Command(const std::vector<std::string>& args, const std::string& input = "") {
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunReportCommand(args, {in, out, err}, automation);
+    return {status, out.str(), err.str()};
+  }
+
+  testing::RecordingAutomation automation;
+};
+
+const std::string List = "Name;Betrag;Anzahl\r\nAnna Muster;1.234,56;1\r\nBert;0,60;2\r\n";
+
+TEST_F(PayrollCommandTest, PaysAPersonsListFromAFileOrStandardInput) {
+  WriteAll(PathOf("liste.csv"), List);
+  const std::string expected = Native(
+      "Stückelungsliste\n\n"
+      "2x\t\t500\tEURO\n1x\t\t200\tEURO\n1x\t\t20\tEURO\n1x\t\t10\tEURO\n2x\t\t2\tEURO\n"
+      "3x\t\t50\tCENT\n2x\t\t10\tCENT\n1x\t\t5\tCENT\n1x\t\t1\tCENT\n"
+      "\nSumme:   1.235,76  €\n\nIn Worten: \n"
+      "Eintausendzweihundertfünfunddreißig Euro und Sechsundsiebzig Cent\n");
+  for (const auto& [args, input] :
+       {std::pair{std::vector<std::string>{"--persons", PathOf("liste.csv")}, std::string()},
+        {{"--persons=-"}, List},
+        {{"--persons", "-", "--format", "text"}, List}}) {
+    const CommandRun run = Command(args, input);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST_F(PayrollCommandTest, AValueFileWithoutTheFiveHundredNote) {
+  const CommandRun run = Command({"--without", "500", Fixture("example.pvz")});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            Native("Stückelungsliste\n\n"
+                   "326x\t\t200\tEURO\n31x\t\t100\tEURO\n24x\t\t50\tEURO\n46x\t\t20\tEURO\n"
+                   "3x\t\t10\tEURO\n25x\t\t5\tEURO\n53x\t\t2\tEURO\n10x\t\t1\tEURO\n"
+                   "32x\t\t50\tCENT\n34x\t\t20\tCENT\n28x\t\t5\tCENT\n3x\t\t1\tCENT\n"
+                   "\nSumme:   70.715,23  €\n\nIn Worten: \n"
+                   "Siebzigtausendsiebenhundertfünfzehn Euro und Dreiundzwanzig Cent\n"));
+}
+
+TEST_F(PayrollCommandTest, EnvelopesBankOrderAndFormats) {
+  const CommandRun text = Command({"--persons", "-", "--envelopes", "--bank-order", "--without",
+                                   "0,02", "--pack-size", "0,01=2"},
+                                  List);
+  EXPECT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find(Native("\nZeile 3: Bert, 2 × 0,60  €\n1x\t\t50\tCENT\n1x\t\t10\tCENT\n")),
+            std::string::npos);
+  EXPECT_NE(text.out.find(Native("\n1x\t\t1\tCENT\t1 einzeln\n")), std::string::npos);
+
+  const CommandRun csv = Command({"--persons", "-", "--format=csv", "--without", "500"}, List);
+  EXPECT_EQ(csv.status, 0) << csv.err;
+  EXPECT_EQ(csv.out.rfind("\xEF\xBB\xBFZeile;Name;Betrag;Anzahl;200 €;100 €;", 0), 0u);
+
+  const CommandRun json =
+      Command({"--persons", "-", "--format", "json", "--envelopes", "--bank-order"}, List);
+  EXPECT_EQ(json.status, 0) << json.err;
+  EXPECT_EQ(json.out.rfind("{\n  \"total_cents\": 123576,\n  \"persons\": 3,\n", 0), 0u);
+  EXPECT_NE(json.out.find("\"envelopes\": ["), std::string::npos);
+  EXPECT_NE(json.out.find("{\"value_cents\": 1, \"unit\": \"roll\", \"unit_size\": 50, "
+                          "\"units\": 0, \"loose\": 1}"),
+            std::string::npos);
+}
+
+TEST_F(PayrollCommandTest, AmountsTheDenominationsCannotPayStopWithStatusFive) {
+  std::string list;
+  for (int i = 1; i <= 12; ++i)
+    list += "P" + std::to_string(i) + ";0,0" + std::to_string(i % 2 ? 1 : 3) + "\n";
+  list += "Q;0,05\n";
+  const CommandRun run =
+      Command({"--persons", "-", "--without", "0,01", "--without", "0,02"}, list);
+  EXPECT_EQ(run.status, 5);
+  EXPECT_EQ(run.out, "");
+  std::string expected;
+  for (int i = 1; i <= 10; ++i) {
+    expected += "Zeile " + std::to_string(i) + " (P" + std::to_string(i) + "): 0,0" +
+                std::to_string(i % 2 ? 1 : 3) +
+                " € lässt sich mit den gewählten Stückelungen nicht genau zahlen\n";
+  }
+  expected += "… und 2 weitere Zeilen ebenso\n";
+  EXPECT_EQ(run.err, Native(expected));
+
+  const CommandRun sheet =
+      Command({"--without", "0,01", "--without", "0,02", Fixture("example.pvz")});
+  EXPECT_EQ(sheet.status, 5);
+  EXPECT_EQ(sheet.out, "");
+  EXPECT_EQ(sheet.err,
+            Native("Zeile 2: 2.988,91 € lässt sich mit den gewählten Stückelungen nicht genau "
+                   "zahlen\n"));
+}
+
+TEST_F(PayrollCommandTest, BadListsStopWithAMessageAndNoOutput) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string input;
+    int status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--persons", "-"},
+       "Anna;5\nBert;12.50\n",
+       1,
+       "Zeile 2, Betrag: „12.50“ ist kein gültiger Betrag (höchstens 9.999.999,99, zwei "
+       "Nachkommastellen, \".\" nur zwischen Tausendern)\n"},
+      {{"--persons", "-"},
+       "Anna;5;0\n",
+       1,
+       "Zeile 1, Anzahl: „0“ ist keine gültige Anzahl (1 bis 999999)\n"},
+      {{"--persons", "-"}, "Name;Betrag\n", 3, "Kein Ergebnis: Die Summe ist 0\n"},
+      {{"--persons", PathOf("fehlt.csv")},
+       "",
+       2,
+       "Datei " + PathOf("fehlt.csv") + " kann nicht geöffnet werden\n"},
+  };
+  for (const Case& c : cases) {
+    const CommandRun run = Command(c.args, c.input);
+    EXPECT_EQ(run.status, c.status) << c.input;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, Native(c.message));
+  }
+
+  testing::FailingInput failing("Anna;5\n", 7 * 20000 + 3);
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(RunReportCommand({"--persons", "-"}, {failing, out, err}, automation), 2);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), Native("Die Standardeingabe kann nicht gelesen werden\n"));
+}
+
+TEST_F(PayrollCommandTest, CommandLinesThatMakeNoSense) {
+  const std::string pvz = Fixture("example.pvz");
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--without", "3", pvz},
+       "Unbekannte Stückelung „3“: erlaubt sind 500, 200, 100, 50, 20, 10, 5, 2, 1, 0,50, 0,20, "
+       "0,10, 0,05, 0,02 und 0,01"},
+      {{"--format", "xml", pvz}, "Ungültiges Format „xml“: erlaubt sind text, csv und json"},
+      {{"--format", "csv", "--format", "json", pvz}, "--format ist mehrfach angegeben"},
+      {{"--bank-order", "--pack-size", "2", pvz},
+       "Ungültige Packungsgröße „2“: erwartet WERT=STÜCK, etwa 0,01=100 (1 bis 100000 Stück)"},
+      {{"--bank-order", "--pack-size", "2=0", pvz},
+       "Ungültige Packungsgröße „2=0“: erwartet WERT=STÜCK, etwa 0,01=100 (1 bis 100000 Stück)"},
+      {{"--bank-order", "--pack-size", "2=5", "--pack-size", "2=6", pvz},
+       "--pack-size für 2 ist mehrfach angegeben"},
+      {{"--pack-size", "2=5", pvz}, "--pack-size gilt nur mit --bank-order"},
+      {{"--persons", "-", pvz}, "Mit --persons keine weitere Datei angeben"},
+      {{"--persons", ""}, "Nach --persons fehlt der Name der Liste"},
+      {{"--envelopes"}, "Keine Datei angegeben"},
+      {{"--word", "--without", "500", pvz}, "--without gilt nicht mit --word"},
+      {{"--cp1252", "--persons", "-"}, "--persons gilt nicht mit --cp1252"},
+      {{"--words", "5", "--envelopes"}, "--envelopes gilt nicht mit --words"},
+  };
+  for (const Case& c : cases) {
+    const CommandRun run = Command(c.args);
+    EXPECT_EQ(run.status, 1) << c.message;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, Native("pavenzo-report: " + c.message + "\nHilfe: pavenzo-report --help\n"));
+  }
+  // Leaving out a denomination twice is no contradiction.
+  EXPECT_EQ(Command({"--without", "500", "--without=500", pvz}).status, 0);
+}
+
+TEST_F(PayrollCommandTest, HelpDescribesEveryPayrollOption) {
+  const std::string help = HelpText();
+  for (const char* option : {"--persons LISTE.csv", "--without WERT", "--envelopes", "--bank-order",
+                             "--pack-size WERT=STÜCK", "--format text|csv|json", " 5 "}) {
+    EXPECT_NE(help.find(option), std::string::npos) << option;
+  }
+}
+
+}  // namespace
+}  // namespace pavenzo::cli
