@@ -22,20 +22,6 @@ EnvelopeSink SinkOf(const PayrollChoice& choice, PayrollWriter& writer) {
   return [&writer](const Envelope& envelope) { writer.AddEnvelope(envelope); };
 }
 
-std::string WithNativeLineEnds(const std::string& text) {
-  if (std::string_view(NativeLineEnd) == "\n") return text;
-  std::string native;
-  native.reserve(text.size() + text.size() / 16);
-  for (char ch : text) {
-    if (ch == '\n') {
-      native += NativeLineEnd;
-    } else {
-      native += ch;
-    }
-  }
-  return native;
-}
-
 // A payout with a line the denominations cannot pay, or with nothing to pay, has no output.
 void CheckPaid(const PayrollTotals& totals, const UnpayableLines& unpayable) {
   if (unpayable.count > 0) throw Stop{Unpayable, UnpayableMessage(unpayable, NativeLineEnd)};
@@ -46,8 +32,7 @@ int Write(const PayrollChoice& choice, const PayrollTotals& totals, const Unpaya
           const PayrollWriter& writer, std::ostream& out) {
   CheckPaid(totals, unpayable);
   const std::vector<BankOrderLine> order = BankOrder(totals.pieces, choice.packSizes);
-  const std::string output = writer.Finish(totals, choice.bankOrder ? &order : nullptr);
-  out << (choice.format == PayrollFormat::Text ? WithNativeLineEnds(output) : output);
+  writer.WriteTo(totals, choice.bankOrder ? &order : nullptr, out);
   return Success;
 }
 
@@ -90,7 +75,8 @@ EnvelopeSink Collect(bool wanted, std::vector<Envelope>& envelopes) {
 
 int PayPersonsList(const PayrollChoice& choice, Streams streams) {
   const ExactBreakdown breakdown(choice.denominations);
-  const auto writer = MakePayrollWriter(choice.format, choice.denominations, choice.envelopes);
+  const auto writer =
+      MakePayrollWriter(choice.format, choice.denominations, choice.envelopes, NativeLineEnd);
   UnpayableLines unpayable;
   const PayrollTotals totals =
       PayList(choice, streams, breakdown, SinkOf(choice, *writer), unpayable);
@@ -99,7 +85,8 @@ int PayPersonsList(const PayrollChoice& choice, Streams streams) {
 
 int PaySheet(const PayrollChoice& choice, const PayoutSheet& sheet, Streams streams) {
   const ExactBreakdown breakdown(choice.denominations);
-  const auto writer = MakePayrollWriter(choice.format, choice.denominations, choice.envelopes);
+  const auto writer =
+      MakePayrollWriter(choice.format, choice.denominations, choice.envelopes, NativeLineEnd);
   UnpayableLines unpayable;
   const PayrollTotals totals =
       pavenzo::PaySheet(sheet, breakdown, SinkOf(choice, *writer), unpayable);

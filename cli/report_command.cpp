@@ -209,7 +209,8 @@ int RunReportCommand(const std::vector<std::string>& args, Streams streams,
     streams.err << stop.message << NativeLineEnd;
     return stop.status;
   }
-  streams.out << collected.str();
+  // Moved out, not copied: a payout with its envelopes may be large.
+  streams.out << std::move(collected).str();
   streams.out.flush();
   if (!streams.out) {
     streams.err << "Die Ausgabe kann nicht geschrieben werden" << NativeLineEnd;

@@ -3,6 +3,7 @@
 #include "core/amount.h"
 
 #include <cmath>
+#include <vector>
 
 namespace pavenzo {
 
@@ -33,6 +34,19 @@ std::string DenominationEuroText(int index) {
 
 bool IsNote(int index) {
   return DenominationCents.at(index) >= 500;
+}
+
+std::string WithoutText(DenominationSet set) {
+  std::vector<std::string> missing;
+  for (int i = 0; i < DenominationCount; ++i) {
+    if (!set.Contains(i)) missing.push_back(DenominationEuroText(i) + " €");
+  }
+  std::string text;
+  for (std::size_t i = 0; i < missing.size(); ++i) {
+    text += i == 0 ? "ohne " : i + 1 == missing.size() ? " und " : ", ";
+    text += missing[i];
+  }
+  return text;
 }
 
 }  // namespace pavenzo

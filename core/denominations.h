@@ -51,4 +51,8 @@ std::string DenominationUnit(int index);
 std::string DenominationEuroText(int index);
 bool IsNote(int index);
 
+// The denominations a set leaves out, as a short hint: "ohne 500 €", "ohne 500 €, 0,02 € und
+// 0,01 €"; empty when the set holds all fifteen.
+std::string WithoutText(DenominationSet set);
+
 }  // namespace pavenzo

@@ -74,6 +74,15 @@ bool PayoutSheet::HasEqualAmounts(const std::array<RowValue, RowCount>& values) 
   return false;
 }
 
+// Whether the chosen denominations, if any, pay every filled row.
+bool PayoutSheet::Payable(const std::array<RowValue, RowCount>& values) const {
+  if (breakdown_ == nullptr) return true;
+  for (const RowValue& value : values) {
+    if (value.cents != 0 && !breakdown_->Of(value.cents)) return false;
+  }
+  return true;
+}
+
 PayoutSheet::PayoutSheet() {
   for (std::size_t i = 0; i < EuroValues.size(); ++i) {
     euroTally_[i].ValueText = std::to_string(EuroValues[i] / 100);
@@ -238,11 +247,18 @@ bool PayoutSheet::ReadRows(std::array<RowValue, RowCount>& values) const {
 Outcome PayoutSheet::Calculate() {
   std::array<RowValue, RowCount> values;
   Outcome outcome;
-  if (!ReadRows(values)) {
-    // A row that cannot be read stops the calculation where normalising stops, with the rows
-    // before it normalised and the field marked; that path is taken as it is.
+  if (!ReadRows(values) || !Payable(values)) {
+    // A row that cannot be read, or that the chosen denominations cannot pay, stops the
+    // calculation where normalising stops, with the rows before it normalised and the field
+    // marked; that path is taken as it is.
     outcome = NormalizeRows();
-    if (!outcome.ok || !ReadRows(values)) return outcome;
+    if (!outcome.ok) return outcome;
+    for (int row = 0; breakdown_ != nullptr && row < RowCount; ++row) {
+      if (!Amount(row).empty() && !breakdown_->Of(AmountCents(ParseAmount(Amount(row))))) {
+        return Unpayable(row);
+      }
+    }
+    if (!ReadRows(values)) return outcome;
   }
 
   // Merging: equal amounts are equal cents. Most sheets have none, which one pass finds.
@@ -343,10 +359,18 @@ void PayoutSheet::AddBreakdown(std::uint64_t count, double amount) {
   AddBreakdowns(&row, 1);
 }
 
-// The pieces add up in local counters first; the tallies are written once at the end.
+// The pieces add up in local counters first; the tallies are written once at the end. A chosen
+// breakdown pays each amount with its own set; an amount it cannot pay adds nothing.
 void PayoutSheet::AddBreakdowns(const RowValue* rows, std::size_t rowCount) {
-  std::array<std::uint64_t, EuroValues.size() + CentValues.size()> pieces{};
-  for (std::size_t i = 0; i < rowCount; ++i) {
+  PieceCounts pieces{};
+  static_assert(pieces.size() == EuroValues.size() + CentValues.size());
+  for (std::size_t i = 0; i < rowCount && breakdown_ != nullptr; ++i) {
+    const std::optional<PieceCounts> paid = breakdown_->Of(rows[i].cents);
+    if (!paid) continue;
+    const auto count = static_cast<std::uint64_t>(rows[i].count);
+    for (std::size_t k = 0; k < pieces.size(); ++k) pieces[k] += count * (*paid)[k];
+  }
+  for (std::size_t i = 0; i < rowCount && breakdown_ == nullptr; ++i) {
     const auto cents = static_cast<std::uint32_t>(rows[i].cents);
     const auto count = static_cast<std::uint64_t>(rows[i].count);
     const std::uint32_t digits[5] = {cents / 10000, cents / 1000 % 10, cents / 100 % 10,
@@ -388,6 +412,28 @@ void PayoutSheet::EmptyRow(int row) {
 void PayoutSheet::MoveRowUp(int to) {
   SetText(AmountField(to), Amount(to + 1));
   SetText(CountField(to), Count(to + 1));
+}
+
+PieceCounts PayoutSheet::Pieces() const {
+  PieceCounts pieces{};
+  for (std::size_t i = 0; i < euroTally_.size(); ++i) pieces[i] = euroTally_[i].Pieces;
+  for (std::size_t i = 0; i < centTally_.size(); ++i) {
+    pieces[euroTally_.size() + i] = centTally_[i].Pieces;
+  }
+  return pieces;
+}
+
+void PayoutSheet::UseBreakdown(const ExactBreakdown* breakdown) {
+  breakdown_ = breakdown;
+  ClearResult();
+}
+
+// An amount the chosen denominations cannot pay is marked as an invalid one, and says why.
+Outcome PayoutSheet::Unpayable(int row) {
+  Outcome outcome = MarkInvalid(AmountField(row));
+  outcome.message = FormatMoneyCents(AmountCents(ParseAmount(Amount(row)))) + " € lässt sich " +
+                    WithoutText(breakdown_->Set()) + " nicht genau zahlen";
+  return outcome;
 }
 
 Outcome PayoutSheet::MarkInvalid(FieldRef field) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/exact_breakdown.h"
 #include "core/result.h"
 
 #include <array>
@@ -34,6 +35,8 @@ struct Outcome {
   // Field to focus with the caret after its last character and nothing selected.
   std::optional<FieldRef> focus;
   bool beep = false;
+  // A German message to show as well; empty wherever the sheet's own rules speak alone.
+  std::string message;
 };
 
 // The window implements this to stay a view of the sheet.
@@ -89,6 +92,12 @@ class PayoutSheet {
   // Adds the pieces for `count` persons paid `amount` euros each to the tallies.
   void AddBreakdown(std::uint64_t count, double amount);
 
+  // The breakdown that Calculate uses: none, the default, is the greedy one of every
+  // denomination; an exact breakdown pays with its set only, and an amount it cannot pay stops
+  // the calculation like an invalid amount, with a message. The result is cleared. The
+  // breakdown must live as long as it is in use.
+  void UseBreakdown(const ExactBreakdown* breakdown);
+
   bool Calculating() const { return calculating_; }
   // A result exists exactly while the sum text is non-empty.
   bool HasResult() const { return !sumText_.empty(); }
@@ -98,6 +107,8 @@ class PayoutSheet {
   std::int64_t GrandTotalCents() const { return grandTotalCents_; }
   const std::array<rc, 9>& EuroTally() const { return euroTally_; }
   const std::array<rc, 6>& CentTally() const { return centTally_; }
+  // The tallies by denomination, largest first, as the payroll code counts pieces.
+  PieceCounts Pieces() const;
 
  private:
   struct Row {
@@ -120,6 +131,7 @@ class PayoutSheet {
   // Reads every row into cents and a count; false if a row would stop the normalisation.
   bool ReadRows(std::array<RowValue, RowCount>& values) const;
   static bool HasEqualAmounts(const std::array<RowValue, RowCount>& values);
+  bool Payable(const std::array<RowValue, RowCount>& values) const;
   // SetText for a text that is not yet a string of its own.
   void PutText(FieldRef field, std::string_view text);
   void Changed(FieldRef field);
@@ -131,6 +143,7 @@ class PayoutSheet {
   void EmptyRow(int row);
   void MoveRowUp(int to);
   Outcome MarkInvalid(FieldRef field);
+  Outcome Unpayable(int row);
   void NotifyField(FieldRef field);
   void NotifyResult();
   void NotifyRowLevel();
@@ -145,6 +158,7 @@ class PayoutSheet {
   std::array<rc, 9> euroTally_;
   std::array<rc, 6> centTally_;
   SheetObserver* observer_ = nullptr;
+  const ExactBreakdown* breakdown_ = nullptr;
 };
 
 }  // namespace pavenzo

@@ -37,15 +37,16 @@ void PayrollCsvWriter::AddEnvelope(const Envelope& envelope) {
   rows_ += LineEnd;
 }
 
-std::string PayrollCsvWriter::Finish(const PayrollTotals& totals,
-                                     const std::vector<BankOrderLine>* bankOrder) const {
+void PayrollCsvWriter::WriteTo(const PayrollTotals& totals,
+                               const std::vector<BankOrderLine>* bankOrder,
+                               std::ostream& out) const {
   std::string csv = "\xEF\xBB\xBFZeile;Name;Betrag;Anzahl";
   for (int i = 0; i < DenominationCount; ++i) {
     if (set_.Contains(i)) csv += ";" + ColumnName(i);
   }
   csv += LineEnd;
-  csv += rows_;
-  csv += ";Summe;" + FormatMoneyCents(totals.totalCents) + ";" + std::to_string(totals.persons);
+  out << csv << rows_;
+  csv = ";Summe;" + FormatMoneyCents(totals.totalCents) + ";" + std::to_string(totals.persons);
   for (int i = 0; i < DenominationCount; ++i) {
     if (set_.Contains(i)) csv += ";" + std::to_string(totals.pieces[i]);
   }
@@ -62,7 +63,7 @@ std::string PayrollCsvWriter::Finish(const PayrollTotals& totals,
              std::to_string(line.loose) + LineEnd;
     }
   }
-  return csv;
+  out << csv;
 }
 
 }  // namespace pavenzo

@@ -11,8 +11,8 @@ class PayrollCsvWriter : public PayrollWriter {
  public:
   PayrollCsvWriter(DenominationSet set, bool envelopes) : set_(set), envelopes_(envelopes) {}
   void AddEnvelope(const Envelope& envelope) override;
-  std::string Finish(const PayrollTotals& totals,
-                     const std::vector<BankOrderLine>* bankOrder) const override;
+  void WriteTo(const PayrollTotals& totals, const std::vector<BankOrderLine>* bankOrder,
+               std::ostream& out) const override;
 
  private:
   DenominationSet set_;

@@ -1,5 +1,8 @@
 #include "reports/payroll_json.h"
 
+#include <charconv>
+#include <cstdint>
+
 namespace pavenzo {
 namespace {
 
@@ -29,15 +32,31 @@ std::string JsonString(const std::string& text) {
   return json + "\"";
 }
 
-std::string PiecesArray(const PieceCounts& pieces) {
-  std::string json = "[";
+void AppendNumber(std::string& json, std::uint64_t value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  json.append(digits, end);
+}
+
+void AppendPieces(std::string& json, const PieceCounts& pieces) {
+  json += '[';
+  bool first = true;
   for (int i = 0; i < DenominationCount; ++i) {
     if (pieces[i] == 0) continue;
-    if (json.size() > 1) json += ", ";
-    json += "{\"value_cents\": " + std::to_string(DenominationCents[i]) +
-            ", \"count\": " + std::to_string(pieces[i]) + "}";
+    json += first ? "{\"value_cents\": " : ", {\"value_cents\": ";
+    first = false;
+    AppendNumber(json, static_cast<std::uint64_t>(DenominationCents[i]));
+    json += ", \"count\": ";
+    AppendNumber(json, pieces[i]);
+    json += '}';
   }
-  return json + "]";
+  json += ']';
+}
+
+std::string PiecesArray(const PieceCounts& pieces) {
+  std::string json;
+  AppendPieces(json, pieces);
+  return json;
 }
 
 }  // namespace
@@ -45,21 +64,28 @@ std::string PiecesArray(const PieceCounts& pieces) {
 void PayrollJsonWriter::AddEnvelope(const Envelope& envelope) {
   if (!envelopes_) return;
   const Payee& payee = envelope.payee;
-  envelopeItems_ += envelopeItems_.empty() ? "\n" : ",\n";
-  envelopeItems_ += "    {\"line\": " + std::to_string(payee.line) +
-                    ", \"name\": " + JsonString(payee.name) +
-                    ", \"amount_cents\": " + std::to_string(payee.amountCents) +
-                    ", \"count\": " + std::to_string(payee.count) +
-                    ", \"pieces\": " + PiecesArray(envelope.pieces) + "}";
+  envelopeItems_ += envelopeItems_.empty() ? "\n    {\"line\": " : ",\n    {\"line\": ";
+  AppendNumber(envelopeItems_, payee.line);
+  envelopeItems_ += ", \"name\": ";
+  envelopeItems_ += JsonString(payee.name);
+  envelopeItems_ += ", \"amount_cents\": ";
+  AppendNumber(envelopeItems_, static_cast<std::uint64_t>(payee.amountCents));
+  envelopeItems_ += ", \"count\": ";
+  AppendNumber(envelopeItems_, payee.count);
+  envelopeItems_ += ", \"pieces\": ";
+  AppendPieces(envelopeItems_, envelope.pieces);
+  envelopeItems_ += '}';
 }
 
-std::string PayrollJsonWriter::Finish(const PayrollTotals& totals,
-                                      const std::vector<BankOrderLine>* bankOrder) const {
+void PayrollJsonWriter::WriteTo(const PayrollTotals& totals,
+                                const std::vector<BankOrderLine>* bankOrder,
+                                std::ostream& out) const {
   std::string json = "{\n  \"total_cents\": " + std::to_string(totals.totalCents) +
                      ",\n  \"persons\": " + std::to_string(totals.persons) +
                      ",\n  \"pieces\": " + PiecesArray(totals.pieces);
   if (envelopes_) {
-    json += ",\n  \"envelopes\": [" + envelopeItems_ + (envelopeItems_.empty() ? "]" : "\n  ]");
+    out << json << ",\n  \"envelopes\": [" << envelopeItems_;
+    json = envelopeItems_.empty() ? "]" : "\n  ]";
   }
   if (bankOrder) {
     json += ",\n  \"bank_order\": [";
@@ -75,7 +101,7 @@ std::string PayrollJsonWriter::Finish(const PayrollTotals& totals,
     }
     json += first ? "]" : "\n  ]";
   }
-  return json + "\n}\n";
+  out << json << "\n}\n";
 }
 
 }  // namespace pavenzo

@@ -11,8 +11,8 @@ class PayrollJsonWriter : public PayrollWriter {
  public:
   explicit PayrollJsonWriter(bool envelopes) : envelopes_(envelopes) {}
   void AddEnvelope(const Envelope& envelope) override;
-  std::string Finish(const PayrollTotals& totals,
-                     const std::vector<BankOrderLine>* bankOrder) const override;
+  void WriteTo(const PayrollTotals& totals, const std::vector<BankOrderLine>* bankOrder,
+               std::ostream& out) const override;
 
  private:
   bool envelopes_;

@@ -11,6 +11,21 @@ void AppendPieces(std::string& text, const PieceCounts& pieces) {
   for (const ResultLine& line : PiecesLines(pieces)) text += ReportLineText(line) + "\n";
 }
 
+// The text's LF line ends as the caller asked for them.
+void WriteLines(std::string_view text, std::string_view lineEnd, std::ostream& out) {
+  if (lineEnd == "\n") {
+    out << text;
+    return;
+  }
+  std::size_t start = 0;
+  for (std::size_t end = text.find('\n'); end != std::string_view::npos;
+       end = text.find('\n', start)) {
+    out << text.substr(start, end - start) << lineEnd;
+    start = end + 1;
+  }
+  out << text.substr(start);
+}
+
 }  // namespace
 
 void PayrollTextWriter::AddEnvelope(const Envelope& envelope) {
@@ -19,15 +34,21 @@ void PayrollTextWriter::AddEnvelope(const Envelope& envelope) {
   AppendPieces(envelopeLines_, envelope.pieces);
 }
 
-std::string PayrollTextWriter::Finish(const PayrollTotals& totals,
-                                      const std::vector<BankOrderLine>* bankOrder) const {
+void PayrollTextWriter::WriteTo(const PayrollTotals& totals,
+                                const std::vector<BankOrderLine>* bankOrder,
+                                std::ostream& out) const {
   const ReportContent content = MakeReportContent(totals);
   std::string text = content.heading + "\n\n";
   for (const ResultLine& line : content.lines) text += ReportLineText(line) + "\n";
   text += "\n" + content.total + "\n\n" + content.wordsLabel + "\n" + content.words + "\n";
-  if (envelopes_) text += "\n" + EnvelopesHeading(totals.persons) + "\n" + envelopeLines_;
+  if (envelopes_) {
+    text += "\n" + EnvelopesHeading(totals.persons) + "\n";
+    WriteLines(text, lineEnd_, out);
+    WriteLines(envelopeLines_, lineEnd_, out);
+    text.clear();
+  }
   if (bankOrder) text += "\n" + BankOrderText(*bankOrder);
-  return text;
+  WriteLines(text, lineEnd_, out);
 }
 
 }  // namespace pavenzo

@@ -4,17 +4,19 @@
 
 namespace pavenzo {
 
-// The payout for reading, in UTF-8 with LF line ends: the list of pieces, the sum and the sum in
+// The payout for reading, in UTF-8: the list of pieces, the sum and the sum in
 // words as the clipboard report has them, then the envelopes and the bank order where asked for.
 class PayrollTextWriter : public PayrollWriter {
  public:
-  explicit PayrollTextWriter(bool envelopes) : envelopes_(envelopes) {}
+  PayrollTextWriter(bool envelopes, std::string_view lineEnd)
+      : envelopes_(envelopes), lineEnd_(lineEnd) {}
   void AddEnvelope(const Envelope& envelope) override;
-  std::string Finish(const PayrollTotals& totals,
-                     const std::vector<BankOrderLine>* bankOrder) const override;
+  void WriteTo(const PayrollTotals& totals, const std::vector<BankOrderLine>* bankOrder,
+               std::ostream& out) const override;
 
  private:
   bool envelopes_;
+  std::string lineEnd_;
   std::string envelopeLines_;
 };
 

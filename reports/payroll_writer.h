@@ -4,7 +4,9 @@
 #include "core/payroll.h"
 
 #include <memory>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pavenzo {
@@ -18,13 +20,17 @@ class PayrollWriter {
   virtual ~PayrollWriter() = default;
   virtual void AddEnvelope(const Envelope& envelope) = 0;
   // The whole output: the totals, the envelopes added so far, and the bank order where given.
-  virtual std::string Finish(const PayrollTotals& totals,
-                             const std::vector<BankOrderLine>* bankOrder) const = 0;
+  virtual void WriteTo(const PayrollTotals& totals, const std::vector<BankOrderLine>* bankOrder,
+                       std::ostream& out) const = 0;
+  // The same as one text.
+  std::string Finish(const PayrollTotals& totals,
+                     const std::vector<BankOrderLine>* bankOrder) const;
 };
 
 // `set` names the denominations that may appear (the CSV has a column for each); with
-// `envelopes` false the output has no envelope part.
+// `envelopes` false the output has no envelope part. Text ends its lines with `textLineEnd`.
 std::unique_ptr<PayrollWriter> MakePayrollWriter(PayrollFormat format, DenominationSet set,
-                                                 bool envelopes);
+                                                 bool envelopes,
+                                                 std::string_view textLineEnd = "\n");
 
 }  // namespace pavenzo

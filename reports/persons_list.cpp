@@ -3,6 +3,7 @@
 #include "core/amount.h"
 #include "platform/cp1252.h"
 #include "platform/escape_controls.h"
+#include "platform/utf8.h"
 
 #include <cmath>
 #include <string_view>
@@ -44,35 +45,13 @@ std::string_view Trim(std::string_view text) {
 }
 
 bool IsUtf8(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    if (lead < 0x80) {
-      ++i;
-      continue;
-    }
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      if (lead == 0xE0) low = 0xA0;
-      if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      if (lead == 0xF0) low = 0x90;
-      if (lead == 0xF4) high = 0x8F;
-    } else {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    if (static_cast<unsigned char>(text[pos]) < 0x80) {
+      ++pos;
+    } else if (NextCodePoint(text, pos) == InvalidCodePoint) {
       return false;
     }
-    if (i + length > text.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto byte = static_cast<unsigned char>(text[i + k]);
-      if (byte < (k == 1 ? low : 0x80) || byte > (k == 1 ? high : 0xBF)) return false;
-    }
-    i += length;
   }
   return true;
 }
@@ -155,7 +134,15 @@ std::uint32_t CountOf(std::string_view text, std::uint64_t line) {
 
 PersonsListReader::PersonsListReader(std::istream& bytes) : bytes_(bytes), buffer_(BufferSize) {
   Fill();
-  if (end_ - pos_ >= 3 && std::string_view(buffer_.data() + pos_, 3) == "\xEF\xBB\xBF") pos_ += 3;
+  const std::string_view start(buffer_.data() + pos_, end_ - pos_);
+  if (start.substr(0, 3) == "\xEF\xBB\xBF") pos_ += 3;
+  // Spreadsheets also save "Unicode text", which is UTF-16: read as bytes, it would only give
+  // puzzling messages about the first line.
+  if (start.substr(0, 2) == "\xFF\xFE" || start.substr(0, 2) == "\xFE\xFF") {
+    throw PersonsListError(1,
+                           "Zeile 1: Die Liste ist in UTF-16 gespeichert; bitte als CSV "
+                           "(UTF-8 oder Windows-1252) speichern");
+  }
   DetectSeparator();
 }
 
@@ -214,7 +201,12 @@ bool PersonsListReader::ReadRecord() {
       if (ch == '"') {
         state = State::QuoteInQuoted;
       } else {
-        record_.push_back(ch);
+        // The run up to the next quote at once.
+        const std::size_t from = pos_ - 1;
+        std::size_t to = pos_;
+        while (to < end_ && buffer_[to] != '"') ++to;
+        record_.append(buffer_.data() + from, to - from);
+        pos_ = to;
       }
     } else if (ch == '"' && state == State::FieldStart) {
       state = State::Quoted;
@@ -231,7 +223,14 @@ bool PersonsListReader::ReadRecord() {
       if (pos_ < end_ && buffer_[pos_] == '\n') ++pos_;
       break;
     } else {
-      record_.push_back(ch);
+      // The run up to the end of the field at once; a quote inside it is a character.
+      const std::size_t from = pos_ - 1;
+      std::size_t to = pos_;
+      while (to < end_ && buffer_[to] != separator_ && buffer_[to] != '\n' && buffer_[to] != '\r') {
+        ++to;
+      }
+      record_.append(buffer_.data() + from, to - from);
+      pos_ = to;
       state = State::Unquoted;
     }
     if (record_.size() + fieldEnds_.size() > MaxLineBytes) {

@@ -418,6 +418,7 @@ void TForm1::ShowButtonLooks() {
 void TForm1::CarryOut(const Outcome& outcome) {
   if (outcome.focus) Edit(*outcome.focus)->FocusWithCaretAtEnd();
   if (outcome.beep) services_.beeper.Beep();
+  if (!outcome.message.empty()) services_.errors.ShowError(outcome.message);
 }
 
 void TForm1::ShowCaretOfFocusedField() {

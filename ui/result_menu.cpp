@@ -1,22 +1,23 @@
 #include "ui/result_menu.h"
 
 #include "core/exact_breakdown.h"
-#include "platform/platform_error.h"
 #include "print/payroll_document.h"
 #include "print/pdf_file.h"
 #include "print/printer_output.h"
 #include "print/report_document.h"
 #include "reports/payroll_lines.h"
-#include "reports/payroll_run.h"
 #include "ui/Unit1.h"
 #include "ui/persons_list_file.h"
 
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QPrinter>
 #include <QSettings>
 #include <QShortcut>
 #include <QTreeWidget>
+
+#include <utility>
 
 namespace pavenzo {
 
@@ -27,6 +28,30 @@ ResultMenu::ResultMenu(TForm1& form, Services services)
       choice_(LoadDenominationChoice(services.settings)) {
   CreateActions();
   AttachToResultList();
+  CreateHint();
+  ApplyChoice();
+}
+
+void ResultMenu::CreateHint() {
+  const QLabel* maker = form_.Label3;
+  hint_ = new QLabel(&form_);
+  hint_->setObjectName(QStringLiteral("denominationHint"));
+  hint_->setFont(maker->font());
+  hint_->setPalette(maker->palette());
+  hint_->setCursor(maker->cursor());
+  const int left = maker->geometry().right() + 12;
+  hint_->setGeometry(left, maker->y(), form_.width() - left - 12, maker->height());
+  hint_->hide();
+}
+
+// Every denomination chosen, the sheet keeps its own breakdown and the window is as it was.
+void ResultMenu::ApplyChoice() {
+  std::unique_ptr<ExactBreakdown> next;
+  if (!choice_.AllChosen()) next = std::make_unique<ExactBreakdown>(choice_.set);
+  form_.Sheet().UseBreakdown(next.get());
+  breakdown_ = std::move(next);
+  hint_->setText(QString::fromStdString(WithoutText(choice_.set)));
+  hint_->setVisible(!choice_.AllChosen());
 }
 
 void ResultMenu::CreateActions() {
@@ -105,11 +130,9 @@ void ResultMenu::SaveListAsPdf() {
 void ResultMenu::CopyBankOrder() {
   if (!form_.Sheet().HasResult()) return;
   RunGuarded(services_.errors, [this] {
-    const ExactBreakdown breakdown(choice_.set);
-    UnpayableLines unpayable;
-    const PayrollTotals totals = PaySheet(form_.Sheet(), breakdown, {}, unpayable);
-    if (unpayable.count > 0) throw PlatformError(UnpayableMessage(unpayable, "\n"));
-    services_.clipboard.SetText(BankOrderText(BankOrder(totals.pieces, choice_.packSizes)));
+    // The list's pieces, as the chosen denominations pay them.
+    services_.clipboard.SetText(
+        BankOrderText(BankOrder(form_.Sheet().Pieces(), choice_.packSizes)));
   });
 }
 
@@ -130,6 +153,7 @@ void ResultMenu::ChooseDenominations() {
   if (!chosen || *chosen == choice_) return;
   choice_ = *chosen;
   SaveDenominationChoice(services_.settings, choice_);
+  ApplyChoice();
 }
 
 }  // namespace pavenzo

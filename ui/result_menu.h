@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/exact_breakdown.h"
 #include "platform/clipboard.h"
 #include "platform/error_handler.h"
 #include "ui/denomination_choice.h"
@@ -8,7 +9,10 @@
 
 #include <QObject>
 
+#include <memory>
+
 class QAction;
+class QLabel;
 class QMenu;
 class QPoint;
 class QSettings;
@@ -41,6 +45,8 @@ class ResultMenu : public QObject {
   QAction* PersonsListAction() const { return personsList_; }
   QAction* DenominationsAction() const { return denominations_; }
   const DenominationChoice& Choice() const { return choice_; }
+  // "ohne 500 €" on the maker label's line while any denomination is left out.
+  QLabel* Hint() const { return hint_; }
 
   void PrintList();
   void SaveListAsPdf();
@@ -54,6 +60,8 @@ class ResultMenu : public QObject {
   void Popup(const QPoint& position);
   void PopupFromKeyboard();
   void ShowEnabledStates();
+  void CreateHint();
+  void ApplyChoice();
 
   TForm1& form_;
   Services services_;
@@ -63,7 +71,10 @@ class ResultMenu : public QObject {
   QAction* bankOrder_ = nullptr;
   QAction* personsList_ = nullptr;
   QAction* denominations_ = nullptr;
+  QLabel* hint_ = nullptr;
   DenominationChoice choice_;
+  // The sheet's breakdown while any denomination is left out.
+  std::unique_ptr<ExactBreakdown> breakdown_;
 };
 
 }  // namespace pavenzo

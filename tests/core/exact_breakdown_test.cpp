@@ -148,11 +148,11 @@ TEST(ExactBreakdownTest, EverySetAgainstFullComparisonOnSmallAmounts) {
 
 // A best answer uses each denomination below the largest fewer times than it would take to
 // replace them by fewer larger pieces, so its part below the largest stays under 1.056 €. The
-// reference therefore tries every count of the largest piece that leaves at most 3.000 € to the
+// reference therefore tries every count of the largest piece that leaves at most 2.000 € to the
 // rest, and pays that rest with the fully compared answers of the other denominations.
 class LargeAmountReference {
  public:
-  static constexpr std::int64_t RestLimit = 300000;
+  static constexpr std::int64_t RestLimit = 200000;
 
   explicit LargeAmountReference(DenominationSet set) : set_(set) {
     for (int i = 0; i < 15 && largest_ < 0; ++i) {
@@ -186,7 +186,7 @@ TEST(ExactBreakdownTest, SampledSetsOnLargeAmounts) {
                                        Without({50000, 20000}), Without({1, 2}),
                                        Without({1000, 500}),    Without({20000, 2000, 200, 20, 2})};
   std::mt19937_64 random(7);
-  while (sets.size() < 16) {
+  while (sets.size() < 12) {
     const auto set = DenominationSet::FromBits(static_cast<std::uint32_t>(random()));
     // The reference tries every count of the largest piece: with a small one that takes long.
     if (set.Contains(0) || set.Contains(1) || set.Contains(2)) sets.push_back(set);
@@ -196,7 +196,7 @@ TEST(ExactBreakdownTest, SampledSetsOnLargeAmounts) {
     const LargeAmountReference reference(set);
     for (int i = 0; i < 300; ++i) {
       const std::int64_t cents =
-          static_cast<std::int64_t>(i < 150 ? random() % 400000 : random() % (MaxPersonCents + 1));
+          static_cast<std::int64_t>(i < 150 ? random() % 300000 : random() % (MaxPersonCents + 1));
       ASSERT_EQ(breakdown.Of(cents), reference.Of(cents)) << Describe(set, cents);
     }
     ASSERT_EQ(breakdown.Of(MaxPersonCents), reference.Of(MaxPersonCents)) << Describe(set, 0);

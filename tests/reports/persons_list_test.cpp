@@ -98,6 +98,9 @@ TEST(PersonsListTest, BadLinesNameLineAndField) {
       {"Anna;\"5\n\nBert;6\n", "Zeile 1: Anführungszeichen wird nicht geschlossen"},
       {"Name;Anzahl\nAnna;5\n", "Zeile 1: in der Kopfzeile fehlt die Spalte Betrag"},
       {"Name;Betrag;amount\n", "Zeile 1: Spalte „amount“ steht doppelt"},
+      {std::string("\xFF\xFEN\0a\0", 6),
+       "Zeile 1: Die Liste ist in UTF-16 gespeichert; bitte als CSV (UTF-8 oder Windows-1252) "
+       "speichern"},
       {"Anna;\x1b[2J\n",
        "Zeile 1, Betrag: „\\x1B[2J“ ist kein gültiger Betrag (höchstens 9.999.999,99, zwei "
        "Nachkommastellen, \".\" nur zwischen Tausendern)"},

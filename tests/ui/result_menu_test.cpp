@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QTreeWidgetItem>
 
 namespace pavenzo::testing {
 
@@ -295,6 +296,58 @@ class ResultMenuTest : public QObject {
     QCOMPARE(again.menu->Choice(), chosen);
     again.menu->ChooseDenominations();
     QCOMPARE(*again.denominations.shown, chosen);
+  }
+
+  // Leaving out the 500 € note: the list pays with the others, every report follows it, and
+  // the maker label's line says so; choosing everything again brings the window back.
+  void LeftOutDenominationsChangeTheListAndShowAHint() {
+    MenuFixture f;
+    QVERIFY(!f.menu->Hint()->isVisible());
+    DenominationChoice without500;
+    without500.set = DenominationSet::All().Without(0);
+    f.denominations.answer = without500;
+    f.menu->ChooseDenominations();
+    QVERIFY(f.menu->Hint()->isVisible());
+    QCOMPARE(f.menu->Hint()->text(), QString::fromUtf8("ohne 500 €"));
+    QCOMPARE(f.menu->Hint()->y(), f.form->Label3->y());
+    QVERIFY(f.menu->Hint()->geometry().right() < f.form->width());
+
+    f.Calculated();
+    QTreeWidgetItem* first = f.form->lv->topLevelItem(0);
+    QCOMPARE(first->text(1), QStringLiteral("326x"));
+    QCOMPARE(first->text(2), QStringLiteral("200"));
+    f.form->CopyListToClipboard();
+    QVERIFY2(
+        f.clipboard.report.value_or("").starts_with("St\xFC"
+                                                    "ckelungsliste\r\n\r\n326x\t\t200\tEURO\r\n"),
+        f.clipboard.report.value_or("").c_str());
+    f.menu->CopyBankOrder();
+    QVERIFY(f.clipboard.text.value_or("").starts_with("Bankbestellung\n\n326x\t\t200\tEURO\t"));
+
+    f.denominations.answer = DenominationChoice{};
+    f.menu->ChooseDenominations();
+    QVERIFY(!f.menu->Hint()->isVisible());
+    QVERIFY(!f.sheet().HasResult());
+    f.form->Calculate();
+    QCOMPARE(f.form->lv->topLevelItem(0)->text(1), QStringLiteral("116x"));
+  }
+
+  // An amount the chosen denominations cannot pay: marked like an invalid one, focused, a beep,
+  // and a message that says what is missing.
+  void AnUnpayableAmountIsMarked() {
+    MenuFixture f;
+    DenominationChoice withoutSmallCoins;
+    withoutSmallCoins.set = DenominationSet::All().Without(13).Without(14);
+    f.denominations.answer = withoutSmallCoins;
+    f.menu->ChooseDenominations();
+    f.Fill({{"5", "1"}, {"0,01", "3"}});
+    f.form->Calculate();
+    QVERIFY(!f.sheet().HasResult());
+    QVERIFY(f.sheet().IsMarked(AmountField(1)));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.amount(1)));
+    QCOMPARE(f.beeper.beeps, 1);
+    QCOMPARE(f.errors.messages, std::vector<std::string>{
+                                    "0,01 € lässt sich ohne 0,02 € und 0,01 € nicht genau zahlen"});
   }
 
   // The dialog: every box checked to begin with, the sizes of bundles and rolls beside them,
