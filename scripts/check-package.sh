@@ -29,6 +29,7 @@ echo "-- $deb ($(stat -c %s "$deb") bytes)"
   echo usr/bin/pavenzo
   echo usr/bin/pavenzo-report
   echo usr/libexec/pavenzo/pavenzo-pdf
+  echo usr/libexec/pavenzo/pavenzo-printing.so
   echo usr/share/applications/de.pavenzo.Pavenzo.desktop
   echo usr/share/bash-completion/completions/pavenzo-report
   echo usr/share/doc/pavenzo/CHANGELOG.md.gz

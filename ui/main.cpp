@@ -7,6 +7,7 @@
 #include "ui/Unit2.h"
 #include "ui/file_dialogs.h"
 #include "ui/first_frame.h"
+#include "ui/loaded_printing.h"
 #include "ui/print_dialogs.h"
 #include "ui/result_menu.h"
 
@@ -117,14 +118,16 @@ int main(int argc, char* argv[]) {
   pavenzo::QtErrorHandler errors;
   const auto automation = pavenzo::automation::MakeSystemAutomation();
   pavenzo::QtFileDialogs dialogs;
-  pavenzo::QtPrintDialogs printDialogs;
+  pavenzo::LoadedPrinting printing(pavenzo::PrintingModulePaths());
+  pavenzo::QtPrintDialogs printDialogs(printing);
   pavenzo::QtDenominationAsker denominationAsker;
   QSettings settings(QStringLiteral("Pavenzo"), QStringLiteral("Pavenzo"));
 
   pavenzo::TForm1 form1({clipboard, beeper, errors, *automation, dialogs});
   pavenzo::TForm2 form2(&form1);
   form1.SetHelpWindow(&form2);
-  new pavenzo::ResultMenu(form1, {printDialogs, denominationAsker, errors, clipboard, settings});
+  new pavenzo::ResultMenu(form1,
+                          {printDialogs, denominationAsker, errors, clipboard, settings, printing});
   pavenzo::QuitAfterFirstFrameIfAsked(&form1);
   form1.show();
   // The dialog would hand over the full path; so the message names the file the same way.

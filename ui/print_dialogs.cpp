@@ -1,15 +1,14 @@
 #include "ui/print_dialogs.h"
 
+#include "ui/printing.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPrintDialog>
-#include <QPrinter>
 
 namespace pavenzo {
 
 bool QtPrintDialogs::AskPrinter(QWidget* parent, QPrinter& printer) {
-  QPrintDialog dialog(&printer, parent);
-  return dialog.exec() == QDialog::Accepted;
+  return printing_.AskPrinter(parent, printer);
 }
 
 std::optional<std::string> QtPrintDialogs::AskPdfPath(QWidget* parent) {

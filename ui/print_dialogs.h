@@ -10,6 +10,8 @@ class QWidget;
 
 namespace pavenzo {
 
+class Printing;
+
 // The dialogs of printing: the system's print dialog and the choice of a PDF file. Tests
 // replace them, so no test ever waits on a modal window.
 class PrintDialogs {
@@ -29,12 +31,16 @@ class PrintDialogs {
 // is overwritten, and opens in the folder of the PDF saved last (not of one that failed).
 class QtPrintDialogs : public PrintDialogs {
  public:
+  // The print dialog comes with `printing`, which loads Qt's printing library.
+  explicit QtPrintDialogs(Printing& printing) : printing_(printing) {}
+
   bool AskPrinter(QWidget* parent, QPrinter& printer) override;
   std::optional<std::string> AskPdfPath(QWidget* parent) override;
   void PdfSaved(const std::string& path) override;
   std::optional<std::string> AskPersonsListPath(QWidget* parent) override;
 
  private:
+  Printing& printing_;
   QString folder_;
 };
 

@@ -3,7 +3,6 @@
 #include "core/exact_breakdown.h"
 #include "print/payroll_document.h"
 #include "print/pdf_file.h"
-#include "print/printer_output.h"
 #include "print/report_document.h"
 #include "reports/payroll_lines.h"
 #include "ui/Unit1.h"
@@ -12,7 +11,6 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
-#include <QPrinter>
 #include <QSettings>
 #include <QShortcut>
 #include <QTreeWidget>
@@ -110,10 +108,7 @@ void ResultMenu::PrintList() {
   if (!form_.Sheet().HasResult()) return;
   RunGuarded(services_.errors, [this] {
     const print::Document document = print::ReportDocument(form_.Sheet());
-    QPrinter printer(QPrinter::HighResolution);
-    print::PreparePrinter(printer, document);
-    if (!services_.dialogs.AskPrinter(&form_, printer)) return;
-    print::PrintDocument(document, printer);
+    services_.printing.Print(&form_, document, services_.dialogs);
   });
 }
 
@@ -141,10 +136,7 @@ void ResultMenu::PrintPersonsList() {
     const std::optional<std::string> path = services_.dialogs.AskPersonsListPath(&form_);
     if (!path) return;
     const print::Document document = print::PayrollDocument(ReadPersonsListFile(*path, choice_));
-    QPrinter printer(QPrinter::HighResolution);
-    print::PreparePrinter(printer, document);
-    if (!services_.dialogs.AskPrinter(&form_, printer)) return;
-    print::PrintDocument(document, printer);
+    services_.printing.Print(&form_, document, services_.dialogs);
   });
 }
 

@@ -6,6 +6,7 @@
 #include "ui/denomination_choice.h"
 #include "ui/denomination_dialog.h"
 #include "ui/print_dialogs.h"
+#include "ui/printing.h"
 
 #include <QObject>
 
@@ -33,6 +34,7 @@ class ResultMenu : public QObject {
     ErrorHandler& errors;
     Clipboard& clipboard;
     QSettings& settings;
+    Printing& printing;
   };
 
   // Belongs to the window and goes with it.

@@ -3,6 +3,7 @@
 #include "form_fixture.h"
 #include "pdf_reader.h"
 #include "ui/print_dialogs.h"
+#include "ui/system_printing.h"
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -64,12 +65,14 @@ struct MenuFixture : FormFixture {
   explicit MenuFixture(const QString& settingsFile = QString())
       : settings(settingsFile.isEmpty() ? folder.filePath("pavenzo.ini") : settingsFile,
                  QSettings::IniFormat),
-        menu(new ResultMenu(*form, {printDialogs, denominations, errors, clipboard, settings})) {}
+        menu(new ResultMenu(
+            *form, {printDialogs, denominations, errors, clipboard, settings, printing})) {}
 
   QTemporaryDir folder;
   FakePrintDialogs printDialogs;
   FakeDenominations denominations;
   QSettings settings;
+  SystemPrinting printing;
   ResultMenu* menu;
 
   // A right click on the result list, as the window system reports it.
