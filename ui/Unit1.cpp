@@ -169,6 +169,7 @@ void TForm1::CreateResultList() {
 
 void TForm1::CreateFields() {
   const int amountLeft = lv->x() + lv->width() + RowGap;
+  const QCursor fieldCursor = artwork::ProgramCursor(103);
   QWidget* previous = nullptr;
   for (int row = 0; row < PayoutSheet::RowCount; ++row) {
     const int top = row * (FieldHeight + RowGap) + ListTop;
@@ -181,9 +182,13 @@ void TForm1::CreateFields() {
     for (TREdit* edit : {amount, count}) {
       ShowWideCaret(edit, caretStyle_);
       edit->setVisible(row < PayoutSheet::RowsPerLevel);
-      edit->setCursor(artwork::ProgramCursor(103));
-      edit->SetBackground(EditColor);
-      edit->setFont(font());
+      edit->setCursor(fieldCursor);
+      // Every field starts with the colours of the first: one palette, built once.
+      if (edit == AmountEdit[0]) {
+        edit->SetBackground(EditColor);
+      } else {
+        edit->setPalette(AmountEdit[0]->palette());
+      }
       connect(edit, &QLineEdit::textChanged, this,
               [this, edit](const QString& text) { EditChange(edit, text); });
       if (previous) setTabOrder(previous, edit);
