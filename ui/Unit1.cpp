@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTreeWidget>
+#include <QVarLengthArray>
 
 namespace pavenzo {
 
@@ -337,10 +338,17 @@ void TForm1::Image1MouseDown(QMouseEvent* event) {
 
 void TForm1::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(OutlineColor, 1));
-  const auto frame = [&painter](const QWidget* control) {
-    painter.drawRect(control->geometry().adjusted(-1, -1, 0, 0));
+  // Each frame is a one-pixel line around the control, as a pen of width 1 would draw it, but
+  // filled as four thin rectangles in one call: filling is far cheaper than stroking.
+  QVarLengthArray<QRect, 4 * (2 * PayoutSheet::RowCount + 8)> lines;
+  const auto frame = [&lines](const QWidget* control) {
+    const QRect around = control->geometry().adjusted(-1, -1, 0, 0);
+    const int width = around.width() + 1;
+    const int height = around.height() + 1;
+    lines.append(QRect(around.left(), around.top(), width, 1));
+    lines.append(QRect(around.left(), around.top() + around.height(), width, 1));
+    lines.append(QRect(around.left(), around.top(), 1, height));
+    lines.append(QRect(around.left() + around.width(), around.top(), 1, height));
   };
   for (int row = 0; row < PayoutSheet::RowCount; ++row) {
     if (!AmountEdit[row]->isVisibleTo(this)) continue;
@@ -350,6 +358,9 @@ void TForm1::paintEvent(QPaintEvent*) {
   for (const QLabel* label : HeaderLabel) frame(label);
   frame(lv);
   frame(Label2);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(OutlineColor);
+  painter.drawRects(lines.constData(), static_cast<int>(lines.size()));
   for (const QRect& rim : outline_) painter.fillRect(rim, OutlineColor);
   if (AppActive()) ShowCaretOfFocusedField();
 }
