@@ -181,7 +181,7 @@ void TForm1::CreateFields() {
     amount->setGeometry(amountLeft, top, AmountWidth, FieldHeight);
     count->setGeometry(amountLeft + AmountWidth + RowGap, top, CountWidth, FieldHeight);
     for (TREdit* edit : {amount, count}) {
-      ShowWideCaret(edit, caretStyle_);
+      edit->UseCaretStyle(caretStyle_);
       edit->setVisible(row < PayoutSheet::RowsPerLevel);
       edit->setCursor(fieldCursor);
       // Every field starts with the colours of the first: one palette, built once.

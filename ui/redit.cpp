@@ -50,6 +50,8 @@ void TREdit::paintEvent(QPaintEvent* event) {
 }
 
 void TREdit::focusInEvent(QFocusEvent* event) {
+  // Before Qt starts its own caret.
+  if (caretStyle_ && style() != caretStyle_) setStyle(caretStyle_);
   QLineEdit::focusInEvent(event);
   switch (event->reason()) {
     case Qt::MouseFocusReason:

@@ -30,6 +30,9 @@ class TREdit : public QLineEdit {
   int SelectionStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
 
   WideCaret& Caret() const { return *caret_; }
+  // The style without Qt's narrow caret, given to the field when it first gets the focus: only
+  // a field with the focus shows a caret.
+  void UseCaretStyle(QStyle* caretStyle) { caretStyle_ = caretStyle; }
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
@@ -38,6 +41,7 @@ class TREdit : public QLineEdit {
  private:
   FieldRef field_;
   WideCaret* caret_;
+  QStyle* caretStyle_ = nullptr;
 };
 
 // Gives the field the style without Qt's narrow caret, and shows the wide one.
