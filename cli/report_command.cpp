@@ -11,11 +11,11 @@
 #include "platform/escape_controls.h"
 #include "platform/file_replace.h"
 #include "platform/platform_error.h"
+#include "platform/spool.h"
 #include "reports/clipboard_report.h"
 #include "reports/value_file.h"
 #include "reports/word_report.h"
 
-#include <sstream>
 #include <string_view>
 #include <utility>
 
@@ -196,11 +196,12 @@ int Dispatch(const Arguments& arguments, Streams streams, automation::Automation
 int RunReportCommand(const std::vector<std::string>& args, Streams streams,
                      automation::Automation& automation, const PdfSupport& pdf) {
   // Everything meant for standard output is collected first, so a failure writes none of it.
-  std::ostringstream collected;
+  Spool collected;
+  std::ostream collectedOut(&collected);
   int status = Success;
   try {
     const Arguments arguments = ParseArguments(args);
-    status = Dispatch(arguments, {streams.in, collected, streams.err}, automation, pdf);
+    status = Dispatch(arguments, {streams.in, collectedOut, streams.err}, automation, pdf);
   } catch (const UsageError& error) {
     streams.err << "pavenzo-report: " << error.what() << NativeLineEnd
                 << "Hilfe: pavenzo-report --help" << NativeLineEnd;
@@ -209,10 +210,13 @@ int RunReportCommand(const std::vector<std::string>& args, Streams streams,
     streams.err << stop.message << NativeLineEnd;
     return stop.status;
   }
-  // Moved out, not copied: a payout with its envelopes may be large.
-  streams.out << std::move(collected).str();
+  if (!collectedOut) {
+    streams.err << "Die Ausgabe kann nicht zwischengespeichert werden" << NativeLineEnd;
+    return Unreadable;
+  }
+  const bool copied = collected.CopyTo(streams.out);
   streams.out.flush();
-  if (!streams.out) {
+  if (!copied || !streams.out) {
     streams.err << "Die Ausgabe kann nicht geschrieben werden" << NativeLineEnd;
     return Unreadable;
   }
