@@ -41,6 +41,17 @@ void BM_AmountInWords(benchmark::State& state) {
 }
 BENCHMARK(BM_AmountInWords);
 
+// The reports speak the sum from its cents.
+void BM_AmountInWordsFromCents(benchmark::State& state) {
+  const std::vector<std::int64_t> cents = SampleCents();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    std::string words = pavenzo::AmountInWords(cents[i++ % cents.size()], 3, true);
+    benchmark::DoNotOptimize(words);
+  }
+}
+BENCHMARK(BM_AmountInWordsFromCents);
+
 // ICU's German spellout on the same values, giving UTF-8 just like ours.
 void BM_IcuSpellout(benchmark::State& state) {
   std::vector<double> values;
@@ -63,6 +74,8 @@ void BM_IcuSpellout(benchmark::State& state) {
 }
 BENCHMARK(BM_IcuSpellout);
 
+const bool comparedCents = pavenzo::bench::Compare(
+    {"BM_AmountInWordsFromCents", "BM_IcuSpellout", pavenzo::bench::Goal::AtLeastFaster, 10});
 const bool compared = pavenzo::bench::Compare(
     {"BM_AmountInWords", "BM_IcuSpellout", pavenzo::bench::Goal::AtLeastFaster, 10});
 

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-rounds=${2:-3}
+rounds=${2:-15}
 ours=$build/ui/pavenzo
 bare=$build/bench/bare_window
 for program in "$ours" "$bare"; do
@@ -26,9 +26,9 @@ trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-# Rounds of both programs one after the other, so that a slow spell of the machine hits both.
+# Many short rounds of both programs in turn, so that a slow spell of the machine hits both.
 for round in $(seq "$rounds"); do
-  PAVENZO_QUIT_AFTER_FIRST_FRAME=1 hyperfine -N --style none --warmup 3 --runs 10 \
+  PAVENZO_QUIT_AFTER_FIRST_FRAME=1 hyperfine -N --style none --warmup 1 --runs 2 \
     --export-json "$work/round$round.json" "$ours" "$bare" >/dev/null
 done
 

@@ -13,6 +13,10 @@ inline constexpr double MaxAmount = 9999999.99;
 // is never a decimal point. Callers accept only results of 0 or more.
 double ParseAmount(std::string_view text);
 
+// The same reading in whole cents: the cents of every text for which ParseAmount gives 0 or more
+// (so "-0" is 0), nothing for the others.
+std::optional<std::int64_t> ParseAmountCents(std::string_view text);
+
 // The largest count a row may hold; it comes from a file or an unfiltered paste (Shift+Insert).
 inline constexpr std::int64_t MaxCount = 999999;
 

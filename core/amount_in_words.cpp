@@ -3,6 +3,7 @@
 #include "core/german_number.h"
 
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -28,6 +29,17 @@ class WordBuffer {
       size_ += text.size();
     }
     return *this;
+  }
+  // A piece from a table whose text is followed by at least Slack readable bytes: one copy of
+  // fixed length, of which only the piece's length counts.
+  static constexpr std::size_t Slack = 48;
+  void AppendPadded(std::string_view text) {
+    if (text.size() > Slack || size_ + Slack > sizeof data_) {
+      *this += text;
+      return;
+    }
+    std::memcpy(data_ + size_, text.data(), Slack);
+    size_ += text.size();
   }
   std::size_t size() const { return size_; }
   char& operator[](std::size_t at) { return data_[at]; }
@@ -159,49 +171,91 @@ std::optional<double> ReadWithoutDots(std::string_view text) {
   return ReadGermanNumber(std::string_view(begin, static_cast<std::size_t>(out - begin)));
 }
 
-// The words of all thousand three-digit groups for one prefix and suffix, built once by the same
-// rules, so that an amount costs one lookup per group.
+// The words of all thousand three-digit groups of one place of the whole number, with the
+// place's scale word and ending ("zweimillionen", "einemillion"), built once by the same rules as
+// GroupWords, so that an amount costs one lookup and one copy per group.
+// How one place of the whole number is spoken: the joining word and ending of its units, and its
+// scale word with the endings for one and for more.
+struct GroupShape {
+  std::string_view prefix;
+  std::string_view suffix;
+  std::string_view singular;
+  std::string_view plural;
+  std::string_view scale;
+};
+
+constexpr GroupShape Milliards{"", "e", "e", "en", "milliard"};
+constexpr GroupShape Millions{"", "e", "", "en", "million"};
+constexpr GroupShape Thousands{"", "", "", "", "tausend"};
+constexpr GroupShape Units{"", "", "", "", ""};
+constexpr GroupShape CountedUnits{"", "s", "", "", ""};
+constexpr GroupShape JoinedUnits{"und", "", "", "", ""};
+constexpr GroupShape JoinedCountedUnits{"und", "s", "", "", ""};
+
+template <typename Out>
+void AppendGroupOf(Out& out, std::int64_t group, const GroupShape& shape) {
+  const char digits[3] = {static_cast<char>('0' + group / 100),
+                          static_cast<char>('0' + group / 10 % 10),
+                          static_cast<char>('0' + group % 10)};
+  AppendGroup(out, std::string_view(digits, 3), shape.prefix, shape.suffix, shape.singular,
+              shape.plural, shape.scale);
+}
+
 class GroupTable {
  public:
-  GroupTable(std::string_view prefix, std::string_view suffix) {
-    char digits[3];
+  explicit GroupTable(const GroupShape& shape) {
     for (int group = 0; group < GroupCount; ++group) {
-      digits[0] = static_cast<char>('0' + group / 100);
-      digits[1] = static_cast<char>('0' + group / 10 % 10);
-      digits[2] = static_cast<char>('0' + group % 10);
-      start_[group] = words_.size();
-      AppendThreeDigits(words_, std::string_view(digits, 3), prefix, suffix);
+      start_[group] = static_cast<std::uint32_t>(words_.size());
+      AppendGroupOf(words_, group, shape);
     }
-    start_[GroupCount] = words_.size();
+    start_[GroupCount] = static_cast<std::uint32_t>(words_.size());
+    words_.append(WordBuffer::Slack, '\0');
   }
 
-  std::string_view operator[](int group) const {
-    return std::string_view(words_).substr(start_[group], start_[group + 1] - start_[group]);
+  std::string_view operator[](std::int64_t group) const {
+    return std::string_view(words_.data() + start_[group], start_[group + 1] - start_[group]);
   }
 
  private:
   static constexpr int GroupCount = 1000;
   std::string words_;
-  std::array<std::size_t, GroupCount + 1> start_{};
+  std::array<std::uint32_t, GroupCount + 1> start_{};
 };
 
-const GroupTable& Groups(std::string_view prefix, std::string_view suffix) {
-  static const GroupTable plain("", "");
-  static const GroupTable feminine("", "e");
-  static const GroupTable counted("", "s");
-  static const GroupTable joined("und", "");
-  static const GroupTable joinedCounted("und", "s");
-  if (prefix.empty()) return suffix == "e" ? feminine : suffix == "s" ? counted : plain;
-  return suffix == "s" ? joinedCounted : joined;
+// The places of the whole number; the units depend on the style and on the value.
+struct GroupTables {
+  GroupTable milliards{Milliards};
+  GroupTable millions{Millions};
+  GroupTable thousands{Thousands};
+  GroupTable units{Units};
+  GroupTable countedUnits{CountedUnits};
+  GroupTable joinedUnits{JoinedUnits};
+  GroupTable joinedCountedUnits{JoinedCountedUnits};
+};
+
+// A report speaks one amount, and building the tables costs about as much as speaking a few
+// thousand amounts without them: a command that starts, speaks its sum and ends would spend most
+// of its time there. So the first amounts are spoken group by group, and the tables are built
+// once the program has spoken enough amounts for them to pay off.
+constexpr int AmountsBeforeTables = 64;
+std::atomic<int> amountsWithoutTables{0};
+
+const GroupTables* TablesWhereTheyPay() {
+  if (amountsWithoutTables.load(std::memory_order_relaxed) < AmountsBeforeTables) {
+    amountsWithoutTables.fetch_add(1, std::memory_order_relaxed);
+    return nullptr;
+  }
+  static const GroupTables tables;
+  return &tables;
 }
 
-// A group of the whole number with its scale word and ending.
-void AppendScaledGroup(WordBuffer& out, int group, const GroupTable& table,
-                       std::string_view singular, std::string_view plural, std::string_view scale) {
-  if (group == 0) return;
-  out += table[group];
-  out += scale;
-  out += group % 100 == 1 ? singular : plural;
+void AppendPlace(WordBuffer& words, std::int64_t group, const GroupTable* table,
+                 const GroupShape& shape) {
+  if (table != nullptr) {
+    words.AppendPadded((*table)[group]);
+  } else {
+    AppendGroupOf(words, group, shape);
+  }
 }
 
 // The amount in whole cents as money shows it: rounded to 15 significant digits, then half a
@@ -248,40 +302,88 @@ std::string GroupWords(std::string_view digits, std::string_view prefix, std::st
   return words;
 }
 
-std::string AmountInWords(std::string_view text, int style, bool capital) {
-  if (style < 0 || style > 3) return "";
-  std::optional<double> read = ReadWithoutDots(Trimmed(text));
-  if (!read) return "";
-  double value = *read;
+namespace {
 
-  WordBuffer words;
-  if (value < 0) words += "Minus ";
-  const std::size_t first = words.size();
-  value = std::fabs(value);
-  if (!(value <= LargestAmount)) return "Zahl zu groß";
+// What the words are made from: the sign, the whole number and the cents that are spoken, and
+// the two comparisons the wording makes on the value itself.
+struct SpokenAmount {
+  bool negative = false;
+  std::int64_t whole = 0;
+  int cents = 0;
+  // Above 99 the units take "und"; below one euro the reports speak only the cents.
+  bool above99 = false;
+  bool atLeastOne = false;
+};
 
-  const std::string_view unitsPrefix = value > 99 ? "und" : "";
+constexpr std::uint64_t LargestCents = 99999999999999;
+
+SpokenAmount FromCents(bool negative, std::uint64_t cents) {
+  SpokenAmount amount;
+  amount.negative = negative && cents != 0;
+  amount.whole = static_cast<std::int64_t>(cents / 100);
+  amount.cents = static_cast<int>(cents % 100);
+  amount.above99 = cents > 9900;
+  amount.atLeastOne = cents >= 100;
+  return amount;
+}
+
+// The common shapes of a sum's text ("1.234,56", "-7", "0,5"), up to twelve whole digits, are
+// exact in cents, so every style speaks them as the general reading would.
+std::optional<SpokenAmount> QuickAmount(std::string_view text) {
+  const std::optional<PlainCents> read = ReadPlainCents(text, 12);
+  if (!read) return std::nullopt;
+  return FromCents(read->negative, read->cents);
+}
+
+// The general reading: any number ReadGermanNumber takes, the cents rounded as money shows them
+// (style 0 speaks the whole number only). Nothing for a text that is no number; `tooLarge` for
+// one beyond the largest amount.
+std::optional<SpokenAmount> ReadAmount(std::string_view text, int style, bool& tooLarge) {
+  std::optional<double> read = ReadWithoutDots(text);
+  if (!read) return std::nullopt;
+  SpokenAmount amount;
+  amount.negative = *read < 0;
+  const double value = std::fabs(*read);
+  if (!(value <= LargestAmount)) {
+    tooLarge = true;
+    return std::nullopt;
+  }
+  amount.above99 = value > 99;
+  amount.atLeastOne = value >= 1;
   // The cents are those the sum would show, so a text with more decimals ("1,999") carries into
   // the euros instead of losing them; without cents only the whole number counts.
-  auto whole = static_cast<std::int64_t>(value);
-  int centsShown = 0;
+  amount.whole = static_cast<std::int64_t>(value);
   if (style != 0) {
     const std::int64_t shown = ShownCents(value);
-    whole = shown / 100;
-    centsShown = static_cast<int>(shown % 100);
+    amount.whole = shown / 100;
+    amount.cents = static_cast<int>(shown % 100);
   }
+  return amount;
+}
+
+std::string Speak(const SpokenAmount& amount, int style, bool capital) {
+  WordBuffer words;
+  if (amount.negative) words += "Minus ";
+  const std::size_t first = words.size();
+  const std::int64_t whole = amount.whole;
+  const int centsShown = amount.cents;
   if (whole == 0) words += "null";
   const bool currencyStyle = style == 2 || style == 3;
-  const std::string_view unitsSuffix = currencyStyle ? "" : "s";
   const std::string_view currency = currencyStyle ? " Euro " : "";
 
-  const GroupTable& large = Groups("", "e");
-  AppendScaledGroup(words, static_cast<int>(whole / 1000000000), large, "e", "en", "milliard");
-  AppendScaledGroup(words, static_cast<int>(whole / 1000000 % 1000), large, "", "en", "million");
-  AppendScaledGroup(words, static_cast<int>(whole / 1000 % 1000), Groups("", ""), "", "",
-                    "tausend");
-  AppendScaledGroup(words, static_cast<int>(whole % 1000), Groups(unitsPrefix, unitsSuffix), "", "",
-                    "");
+  const GroupShape& units = amount.above99 ? (currencyStyle ? JoinedUnits : JoinedCountedUnits)
+                                           : (currencyStyle ? Units : CountedUnits);
+  const GroupTables* tables = TablesWhereTheyPay();
+  const GroupTable* unitsTable = nullptr;
+  if (tables != nullptr) {
+    unitsTable = amount.above99
+                     ? (currencyStyle ? &tables->joinedUnits : &tables->joinedCountedUnits)
+                     : (currencyStyle ? &tables->units : &tables->countedUnits);
+  }
+  AppendPlace(words, whole / 1000000000, tables ? &tables->milliards : nullptr, Milliards);
+  AppendPlace(words, whole / 1000000 % 1000, tables ? &tables->millions : nullptr, Millions);
+  AppendPlace(words, whole / 1000 % 1000, tables ? &tables->thousands : nullptr, Thousands);
+  AppendPlace(words, whole % 1000, unitsTable, units);
 
   if (style != 0) {
     std::array<char, 2> cents = {static_cast<char>('0' + centsShown / 10),
@@ -301,7 +403,7 @@ std::string AmountInWords(std::string_view text, int style, bool capital) {
       } else {
         words += currency;
         // Below one euro only the cents are spoken.
-        if (value >= 1) {
+        if (amount.atLeastOne) {
           words += "und ";
         } else {
           words.erase(first);
@@ -317,6 +419,29 @@ std::string AmountInWords(std::string_view text, int style, bool capital) {
   // The sign stands before the capital letter.
   if (capital) Capitalize(words, first);
   return words.str();
+}
+
+}  // namespace
+
+std::string AmountInWords(std::string_view text, int style, bool capital) {
+  if (style < 0 || style > 3) return "";
+  text = Trimmed(text);
+  std::optional<SpokenAmount> amount = QuickAmount(text);
+  if (!amount) {
+    bool tooLarge = false;
+    amount = ReadAmount(text, style, tooLarge);
+    if (tooLarge) return "Zahl zu groß";
+    if (!amount) return "";
+  }
+  return Speak(*amount, style, capital);
+}
+
+std::string AmountInWords(std::int64_t cents, int style, bool capital) {
+  if (style < 0 || style > 3) return "";
+  const std::uint64_t magnitude =
+      cents < 0 ? static_cast<std::uint64_t>(-(cents + 1)) + 1 : static_cast<std::uint64_t>(cents);
+  if (magnitude > LargestCents) return "Zahl zu groß";
+  return Speak(FromCents(cents < 0, magnitude), style, capital);
 }
 
 }  // namespace pavenzo

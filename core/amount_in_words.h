@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,8 @@ namespace pavenzo {
 // Style 0: the whole number only; 1: "Komma" and the decimals; 2: "Euro" and the cents as a
 // number; 3: "Euro und ... Cent", as the reports use it. Returns "" for a text that is no number.
 std::string AmountInWords(std::string_view text, int style, bool capital);
+// The same for an exact number of cents, as the sum holds it: the words of its display text.
+std::string AmountInWords(std::int64_t cents, int style, bool capital);
 
 // The building blocks, exposed for tests.
 std::string DigitWord(char ch);

@@ -186,6 +186,42 @@ std::optional<double> ReadGermanNumber(std::string_view text) {
   return sign * value;
 }
 
+std::optional<PlainCents> ReadPlainCents(std::string_view text, int maxWholeDigits) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  PlainCents read;
+  if (i < n && (text[i] == '+' || text[i] == '-')) read.negative = text[i++] == '-';
+  std::uint64_t whole = 0;
+  int significant = 0;
+  bool number = false;
+  for (; i < n; ++i) {
+    const char ch = text[i];
+    if (ch == '.') continue;
+    if (!IsDigit(ch)) break;
+    number = true;
+    whole = whole * 10 + static_cast<std::uint64_t>(ch - '0');
+    if (whole != 0 && ++significant > maxWholeDigits) return std::nullopt;
+  }
+  read.cents = whole * 100;
+  if (i < n && text[i] == ',') {
+    number = true;
+    int decimals = 0;
+    for (++i; i < n; ++i) {
+      const char ch = text[i];
+      if (ch == '.') continue;
+      if (!IsDigit(ch)) break;
+      if (decimals < 2) {
+        read.cents += static_cast<std::uint64_t>(ch - '0') * (decimals == 0 ? 10 : 1);
+      } else if (ch != '0') {
+        return std::nullopt;
+      }
+      ++decimals;
+    }
+  }
+  if (i != n || !number) return std::nullopt;
+  return read;
+}
+
 std::string CanonicalText(double value) {
   if (!std::isfinite(value)) return NonFiniteText(value);
   if (value == 0) return "0";
@@ -246,21 +282,55 @@ std::string FormatMoney(double value) {
   return text;
 }
 
-std::string FormatMoneyCents(std::int64_t cents) {
+namespace {
+
+// Writes `value` leftwards from `at`, with a "." between groups of three digits.
+char* WriteGrouped(std::uint64_t value, char* at) {
+  int inGroup = 0;
+  do {
+    if (inGroup == 3) {
+      *--at = '.';
+      inGroup = 0;
+    }
+    *--at = static_cast<char>('0' + value % 10);
+    value /= 10;
+    ++inGroup;
+  } while (value != 0);
+  return at;
+}
+
+}  // namespace
+
+std::string_view WriteMoneyCents(std::int64_t cents, char (&buffer)[NumberBufferSize]) {
   const bool negative = cents < 0;
   std::uint64_t magnitude =
       negative ? static_cast<std::uint64_t>(-(cents + 1)) + 1 : static_cast<std::uint64_t>(cents);
-  std::string digits = std::to_string(magnitude);
-  if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
-  std::string text = negative ? "-" : "";
-  text += GroupThousands(std::string_view(digits).substr(0, digits.size() - 2));
-  text += ',';
-  text += digits.substr(digits.size() - 2);
-  return text;
+  char* const end = buffer + NumberBufferSize;
+  char* at = end;
+  *--at = static_cast<char>('0' + magnitude % 10);
+  *--at = static_cast<char>('0' + magnitude / 10 % 10);
+  *--at = ',';
+  at = WriteGrouped(magnitude / 100, at);
+  if (negative) *--at = '-';
+  return std::string_view(at, static_cast<std::size_t>(end - at));
+}
+
+std::string_view WritePieces(std::uint64_t pieces, char (&buffer)[NumberBufferSize]) {
+  char* const end = buffer + NumberBufferSize;
+  char* at = end;
+  *--at = 'x';
+  at = WriteGrouped(pieces, at);
+  return std::string_view(at, static_cast<std::size_t>(end - at));
+}
+
+std::string FormatMoneyCents(std::int64_t cents) {
+  char buffer[NumberBufferSize];
+  return std::string(WriteMoneyCents(cents, buffer));
 }
 
 std::string FormatPieces(std::uint64_t pieces) {
-  return GroupThousands(std::to_string(pieces)) + "x";
+  char buffer[NumberBufferSize];
+  return std::string(WritePieces(pieces, buffer));
 }
 
 }  // namespace pavenzo

@@ -14,6 +14,17 @@ namespace pavenzo {
 // trailing blanks. Only the space character counts as a blank. "." is not accepted here.
 std::optional<double> ReadGermanNumber(std::string_view text);
 
+// A plain number in exact cents: an optional sign, digits with any "." among them, at most
+// `maxWholeDigits` significant whole digits, and an optional "," whose decimals are zero after the
+// second ("1.234,50", "-7", ",5", "3,500"). Nothing for any other text, which may still be a number
+// that ReadGermanNumber takes (an exponent, blanks, more decimals); where both read a text, they
+// agree.
+struct PlainCents {
+  bool negative = false;
+  std::uint64_t cents = 0;
+};
+std::optional<PlainCents> ReadPlainCents(std::string_view text, int maxWholeDigits);
+
 // The value rounded to 15 significant digits in fixed notation, "," as decimal separator, no
 // thousands separators, no trailing zeros: 1234.5 -> "1234,5", 5 -> "5", 0.00005 -> "0,00005".
 std::string CanonicalText(double value);
@@ -25,5 +36,11 @@ std::string FormatMoneyCents(std::int64_t cents);
 
 // "#,##0x": 1234 -> "1.234x".
 std::string FormatPieces(std::uint64_t pieces);
+
+// The two texts above written into a caller's buffer, for loops that compare before they keep a
+// text. The view points into `buffer`.
+inline constexpr std::size_t NumberBufferSize = 32;
+std::string_view WriteMoneyCents(std::int64_t cents, char (&buffer)[NumberBufferSize]);
+std::string_view WritePieces(std::uint64_t pieces, char (&buffer)[NumberBufferSize]);
 
 }  // namespace pavenzo

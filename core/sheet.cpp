@@ -3,8 +3,10 @@
 #include "core/amount.h"
 #include "core/german_number.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace pavenzo {
@@ -24,6 +26,22 @@ std::int64_t AmountCents(double amount) {
   return std::llround(amount * 100.0);
 }
 
+// Every value is 5, 2 or 1 times a power of ten, five decades from 500 euros down to one cent. The
+// fewest pieces then pay each decimal digit of the cents on its own: a digit d takes d / 5 fives,
+// (d % 5) / 2 twos and (d % 5) % 2 ones, and the 500 euro note also takes every digit above.
+// Decade by decade the work has no chain from one value to the next.
+constexpr bool IsDecadeSeries() {
+  std::uint32_t power = 10000;
+  for (std::size_t i = 0; i < EuroValues.size() + CentValues.size(); i += 3, power /= 10) {
+    const auto value = [](std::size_t at) {
+      return at < EuroValues.size() ? EuroValues[at] : CentValues[at - EuroValues.size()];
+    };
+    if (value(i) != 5 * power || value(i + 1) != 2 * power || value(i + 2) != power) return false;
+  }
+  return true;
+}
+static_assert(IsDecadeSeries() && EuroValues.size() % 3 == 0 && CentValues.size() % 3 == 0);
+
 // Calculating is true while a calculation runs and false again on every way out of it.
 class CalculatingScope {
  public:
@@ -37,6 +55,33 @@ class CalculatingScope {
 };
 
 }  // namespace
+
+// Whether two filled rows hold the same amount: each amount goes into a small open hash table.
+bool PayoutSheet::HasEqualAmounts(const std::array<RowValue, RowCount>& values) {
+  constexpr int SlotBits = 6;
+  static_assert(RowCount < (1 << SlotBits) / 2, "the table stays at most half full");
+  std::array<std::int64_t, 1 << SlotBits> slots{};
+  for (const RowValue& value : values) {
+    if (value.cents == 0) continue;
+    auto slot = static_cast<std::size_t>(
+        (static_cast<std::uint64_t>(value.cents) * 0x9E3779B97F4A7C15u) >> (64 - SlotBits));
+    while (slots[slot] != 0) {
+      if (slots[slot] == value.cents) return true;
+      slot = (slot + 1) % slots.size();
+    }
+    slots[slot] = value.cents;
+  }
+  return false;
+}
+
+// Whether the chosen denominations, if any, pay every filled row.
+bool PayoutSheet::Payable(const std::array<RowValue, RowCount>& values) const {
+  if (breakdown_ == nullptr) return true;
+  for (const RowValue& value : values) {
+    if (value.cents != 0 && !breakdown_->Of(value.cents)) return false;
+  }
+  return true;
+}
 
 PayoutSheet::PayoutSheet() {
   for (std::size_t i = 0; i < EuroValues.size(); ++i) {
@@ -55,8 +100,37 @@ void PayoutSheet::SetText(FieldRef field, std::string text) {
   std::string& current = rows_.at(static_cast<std::size_t>(field.row)).text[Index(field.column)];
   if (current == text) return;
   current = std::move(text);
+  Changed(field);
+}
+
+void PayoutSheet::PutText(FieldRef field, std::string_view text) {
+  std::string& current = rows_.at(static_cast<std::size_t>(field.row)).text[Index(field.column)];
+  if (current == text) return;
+  current.assign(text);
+  Changed(field);
+}
+
+// Every amount and count is read once, when its text changes.
+void PayoutSheet::Changed(FieldRef field) {
+  Row& row = rows_.at(static_cast<std::size_t>(field.row));
+  const std::string& text = row.text[Index(field.column)];
+  if (field.column == Column::Amount) {
+    row.cents = text.empty() ? std::nullopt : ParseAmountCents(text);
+    row.shown = false;
+  } else {
+    row.count = ParseCount(text);
+  }
   EditChange(field);
   NotifyField(field);
+}
+
+// Writes the display form of `cents`, which the amount of `row` is then known to hold.
+void PayoutSheet::ShowAmount(int row, std::int64_t cents) {
+  Row& target = rows_.at(static_cast<std::size_t>(row));
+  if (target.shown && target.cents == cents) return;
+  char text[NumberBufferSize];
+  PutText(AmountField(row), WriteMoneyCents(cents, text));
+  target.shown = true;
 }
 
 bool PayoutSheet::IsMarked(FieldRef field) const {
@@ -151,54 +225,114 @@ Outcome PayoutSheet::NormalizeRows() {
   return outcome;
 }
 
+bool PayoutSheet::ReadRows(std::array<RowValue, RowCount>& values) const {
+  for (std::size_t row = 0; row < rows_.size(); ++row) {
+    const Row& read = rows_[row];
+    RowValue& value = values[row];
+    value = RowValue{};
+    if (read.text[Index(Column::Amount)].empty()) continue;
+    if (!read.cents) return false;
+    if (*read.cents == 0) continue;
+    std::optional<std::int64_t> count = 1;
+    if (!read.text[Index(Column::Count)].empty()) count = read.count;
+    if (!count) return false;
+    value = {*read.cents, *count, static_cast<int>(row)};
+  }
+  return true;
+}
+
+// Each amount was read into cents when its text was set; merging, compacting, the total, the
+// breakdown and every text written back come from those integers. The rows end exactly as
+// normalising and then formatting them would leave them, each field written at most once.
 Outcome PayoutSheet::Calculate() {
-  Outcome outcome = NormalizeRows();
-  if (!outcome.ok) return outcome;
-  for (int row = 0; breakdown_ != nullptr && row < RowCount; ++row) {
-    if (!Amount(row).empty() && !breakdown_->Of(AmountCents(ParseAmount(Amount(row))))) {
-      return Unpayable(row);
+  std::array<RowValue, RowCount> values;
+  Outcome outcome;
+  if (!ReadRows(values) || !Payable(values)) {
+    // A row that cannot be read, or that the chosen denominations cannot pay, stops the
+    // calculation where normalising stops, with the rows before it normalised and the field
+    // marked; that path is taken as it is.
+    outcome = NormalizeRows();
+    if (!outcome.ok) return outcome;
+    for (int row = 0; breakdown_ != nullptr && row < RowCount; ++row) {
+      if (!Amount(row).empty() && !breakdown_->Of(AmountCents(ParseAmount(Amount(row))))) {
+        return Unpayable(row);
+      }
     }
+    if (!ReadRows(values)) return outcome;
   }
 
-  CalculatingScope scope(calculating_);
-  // After normalisation every filled row holds a valid amount and count, read once here.
-  struct Payment {
-    std::uint64_t count;
-    double amount;
-  };
-  std::array<Payment, RowCount> payments;
-  std::size_t paymentCount = 0;
-  std::int64_t totalCents = 0;
-  for (int row = 0; row < RowCount; ++row) {
-    if (Amount(row).empty()) continue;
-    const Payment payment{static_cast<std::uint64_t>(*ParseCount(Count(row))),
-                          ParseAmount(Amount(row))};
-    payments[paymentCount++] = payment;
-    totalCents += static_cast<std::int64_t>(payment.count) * AmountCents(payment.amount);
+  // Merging: equal amounts are equal cents. Most sheets have none, which one pass finds.
+  if (HasEqualAmounts(values)) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if (values[i].cents == 0) continue;
+      for (std::size_t j = i + 1; j < values.size(); ++j) {
+        if (values[j].cents != values[i].cents) continue;
+        const std::int64_t sum = values[i].count + values[j].count;
+        if (sum > MaxFieldCount) continue;
+        values[i].count = sum;
+        values[i].merged = true;
+        values[j] = RowValue{};
+      }
+    }
   }
+  // Compaction: the filled rows first, in their order.
+  std::size_t filled = 0;
+  for (std::size_t row = 0; row < values.size(); ++row) {
+    if (values[row].cents == 0) continue;
+    if (row != filled) values[filled] = values[row];
+    ++filled;
+  }
+
+  // The rows, counts first and the amounts in display form last, as formatting follows the
+  // normalisation. A text already in place is no change.
+  char countText[24];
+  for (int row = 0; row < RowCount; ++row) {
+    if (static_cast<std::size_t>(row) >= filled) {
+      EmptyRow(row);
+      continue;
+    }
+    const RowValue& value = values[static_cast<std::size_t>(row)];
+    if (value.merged) {
+      auto [end, ec] = std::to_chars(countText, countText + sizeof countText, value.count);
+      PutText(CountField(row),
+              std::string_view(countText, static_cast<std::size_t>(end - countText)));
+    } else if (Count(value.source).empty()) {
+      PutText(CountField(row), "1");
+    } else if (value.source != row) {
+      PutText(CountField(row), std::string_view(Count(value.source)));
+    }
+  }
+  for (std::size_t row = 0; row < filled; ++row)
+    ShowAmount(static_cast<int>(row), values[row].cents);
+  outcome.focus = AmountField(filled == 0 ? 0 : static_cast<int>(filled) - 1);
+
+  CalculatingScope scope(calculating_);
+  std::int64_t totalCents = 0;
+  for (std::size_t i = 0; i < filled; ++i) totalCents += values[i].count * values[i].cents;
   grandTotalCents_ = totalCents;
   for (rc& tally : euroTally_) tally.Pieces = 0;
   for (rc& tally : centTally_) tally.Pieces = 0;
-  lines_.clear();
+  std::size_t lineCount = 0;
   sumText_.clear();
 
   if (totalCents != 0) {
-    sumText_ = FormatMoneyCents(totalCents);
-    for (std::size_t i = 0; i < paymentCount; ++i) {
-      AddBreakdown(payments[i].count, payments[i].amount);
-    }
-    for (const rc& tally : euroTally_) {
-      if (tally.Pieces != 0)
-        lines_.push_back({FormatPieces(tally.Pieces), tally.ValueText, "EURO"});
-    }
-    for (const rc& tally : centTally_) {
-      if (tally.Pieces != 0)
-        lines_.push_back({FormatPieces(tally.Pieces), tally.ValueText, "CENT"});
-    }
+    char text[NumberBufferSize];
+    sumText_.assign(WriteMoneyCents(totalCents, text));
+    AddBreakdowns(values.data(), filled);
+    // The lines of the last result are written over, which keeps their strings.
+    const auto addLine = [&](const rc& tally, std::string_view unit) {
+      if (tally.Pieces == 0) return;
+      if (lineCount == lines_.size()) lines_.emplace_back();
+      ResultLine& line = lines_[lineCount++];
+      line.pieces.assign(WritePieces(tally.Pieces, text));
+      line.value.assign(tally.ValueText);
+      line.unit.assign(unit);
+    };
+    for (const rc& tally : euroTally_) addLine(tally, "EURO");
+    for (const rc& tally : centTally_) addLine(tally, "CENT");
   }
+  lines_.resize(lineCount);
   NotifyResult();
-
-  FormatAmounts();
   return outcome;
 }
 
@@ -212,35 +346,45 @@ void PayoutSheet::ClearResult() {
 
 void PayoutSheet::FormatAmounts() {
   for (int row = 0; row < RowCount; ++row) {
-    if (Amount(row).empty()) continue;
-    const double value = ParseAmount(Amount(row));
-    if (value >= 0) SetText(AmountField(row), FormatMoney(value));
+    const std::optional<std::int64_t> cents = rows_[static_cast<std::size_t>(row)].cents;
+    if (!Amount(row).empty() && cents) ShowAmount(row, *cents);
   }
 }
 
 void PayoutSheet::AddBreakdown(std::uint64_t count, double amount) {
   if (!(amount >= 0) || amount > MaxAmount) return;
-  std::int64_t cents = AmountCents(amount);
-  if (breakdown_ != nullptr) {
-    const std::optional<PieceCounts> pieces = breakdown_->Of(cents);
-    if (!pieces) return;
-    for (std::size_t i = 0; i < EuroValues.size(); ++i) {
-      euroTally_[i].Pieces += count * (*pieces)[i];
-    }
-    for (std::size_t i = 0; i < CentValues.size(); ++i) {
-      centTally_[i].Pieces += count * (*pieces)[EuroValues.size() + i];
-    }
-    return;
+  RowValue row;
+  row.cents = AmountCents(amount);
+  row.count = static_cast<std::int64_t>(count);
+  AddBreakdowns(&row, 1);
+}
+
+// The pieces add up in local counters first; the tallies are written once at the end. A chosen
+// breakdown pays each amount with its own set; an amount it cannot pay adds nothing.
+void PayoutSheet::AddBreakdowns(const RowValue* rows, std::size_t rowCount) {
+  PieceCounts pieces{};
+  static_assert(pieces.size() == EuroValues.size() + CentValues.size());
+  for (std::size_t i = 0; i < rowCount && breakdown_ != nullptr; ++i) {
+    const std::optional<PieceCounts> paid = breakdown_->Of(rows[i].cents);
+    if (!paid) continue;
+    const auto count = static_cast<std::uint64_t>(rows[i].count);
+    for (std::size_t k = 0; k < pieces.size(); ++k) pieces[k] += count * (*paid)[k];
   }
-  for (std::size_t i = 0; i < EuroValues.size(); ++i) {
-    const std::int64_t pieces = cents / EuroValues[i];
-    cents -= pieces * EuroValues[i];
-    euroTally_[i].Pieces += count * static_cast<std::uint64_t>(pieces);
+  for (std::size_t i = 0; i < rowCount && breakdown_ == nullptr; ++i) {
+    const auto cents = static_cast<std::uint32_t>(rows[i].cents);
+    const auto count = static_cast<std::uint64_t>(rows[i].count);
+    const std::uint32_t digits[5] = {cents / 10000, cents / 1000 % 10, cents / 100 % 10,
+                                     cents / 10 % 10, cents % 10};
+    for (std::size_t decade = 0; decade < 5; ++decade) {
+      const std::uint32_t digit = digits[decade];
+      pieces[3 * decade] += count * (digit / 5);
+      pieces[3 * decade + 1] += count * (digit % 5 / 2);
+      pieces[3 * decade + 2] += count * (digit % 5 % 2);
+    }
   }
-  for (std::size_t i = 0; i < CentValues.size(); ++i) {
-    const std::int64_t pieces = cents / CentValues[i];
-    cents -= pieces * CentValues[i];
-    centTally_[i].Pieces += count * static_cast<std::uint64_t>(pieces);
+  for (std::size_t i = 0; i < euroTally_.size(); ++i) euroTally_[i].Pieces += pieces[i];
+  for (std::size_t i = 0; i < centTally_.size(); ++i) {
+    centTally_[i].Pieces += pieces[euroTally_.size() + i];
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pavenzo {
@@ -113,7 +114,29 @@ class PayoutSheet {
   struct Row {
     std::array<std::string, 2> text;
     std::array<bool, 2> marked{};
+    // What the texts read as (ParseAmountCents, ParseCount), kept from when they were set.
+    std::optional<std::int64_t> cents;
+    std::optional<std::int64_t> count;
+    // Whether the amount text is the display form of `cents`, as the calculation writes it.
+    bool shown = false;
   };
+  // A row read for the calculation; cents 0 stands for a row that normalising empties.
+  struct RowValue {
+    std::int64_t cents = 0;
+    std::int64_t count = 0;
+    int source = 0;
+    bool merged = false;
+  };
+
+  // Reads every row into cents and a count; false if a row would stop the normalisation.
+  bool ReadRows(std::array<RowValue, RowCount>& values) const;
+  static bool HasEqualAmounts(const std::array<RowValue, RowCount>& values);
+  bool Payable(const std::array<RowValue, RowCount>& values) const;
+  // SetText for a text that is not yet a string of its own.
+  void PutText(FieldRef field, std::string_view text);
+  void Changed(FieldRef field);
+  void ShowAmount(int row, std::int64_t cents);
+  void AddBreakdowns(const RowValue* rows, std::size_t rowCount);
 
   void EditChange(FieldRef field);
   void SetMarked(FieldRef field, bool marked);

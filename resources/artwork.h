@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCursor>
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -19,5 +20,8 @@ QPixmap Logo();
 
 // The 335 × 351 help picture.
 QPixmap HelpPicture();
+
+// The program's icon for task bars and window lists, at 16, 32, 64 and 128 pixels.
+QIcon ProgramIcon();
 
 }  // namespace pavenzo::artwork

@@ -12,6 +12,12 @@
 
 namespace pavenzo {
 
+namespace {
+
+constexpr QSize HelpSize(335, 351);
+
+}  // namespace
+
 TForm2::TForm2(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), mover_(new WindowMover(this)) {
   setWindowTitle(QGuiApplication::applicationDisplayName());
@@ -22,8 +28,7 @@ TForm2::TForm2(QWidget* parent)
 
   Image1 = new Picture(this);
   Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->SetPicture(artwork::HelpPicture());
-  Image1->move(0, 0);
+  Image1->setGeometry(QRect(QPoint(0, 0), HelpSize));
   Image1->setCursor(artwork::ProgramCursor(100));
   connect(Image1, &Picture::Pressed, this, &TForm2::Image1MouseDown);
 
@@ -35,12 +40,20 @@ TForm2::TForm2(QWidget* parent)
   colors.setColor(QPalette::WindowText, Qt::black);
   Label1->setPalette(colors);
   Label1->setCursor(artwork::ProgramCursor(101));
-  Label1->adjustSize();
   Label1->move(228, 326);
   Label1->installEventFilter(this);
 
-  setFixedSize(Image1->size().isEmpty() ? QSize(335, 351) : Image1->size());
+  setFixedSize(HelpSize);
   NameForScreenReaders(*this);
+}
+
+// Nobody sees the picture before F1, so the start does not draw it, nor measure the label.
+void TForm2::showEvent(QShowEvent* event) {
+  if (Image1->Pixmap().isNull()) {
+    Image1->SetPicture(artwork::HelpPicture());
+    Label1->adjustSize();
+  }
+  QWidget::showEvent(event);
 }
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {

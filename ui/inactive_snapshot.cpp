@@ -36,7 +36,10 @@ void InactiveSnapshot::AppDeactivate() {
   AwaitActivatingPress(false);
   parts_.list->setCursor(artwork::ProgramCursor(106));
   QWidget* window = parts_.window;
-  QImage picture(window->size(), QImage::Format_RGB32);
+  // Taken at the screen's pixel ratio, so that the greyed window is as sharp as the live one.
+  const qreal ratio = window->devicePixelRatio();
+  QImage picture(window->size() * ratio, QImage::Format_RGB32);
+  picture.setDevicePixelRatio(ratio);
   picture.fill(parts_.background);
   window->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
   snapshot_->SetPicture(QPixmap::fromImage(MakeGray(picture)));

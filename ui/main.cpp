@@ -2,6 +2,7 @@
 #include "platform/qt_beeper.h"
 #include "platform/qt_clipboard.h"
 #include "platform/qt_error_handler.h"
+#include "resources/artwork.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/file_dialogs.h"
@@ -11,7 +12,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
@@ -97,7 +97,8 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationDisplayName(QStringLiteral("Pavenzo"));
   QApplication::setApplicationVersion(QStringLiteral(PAVENZO_VERSION));
   QApplication::setDesktopFileName(QLatin1String(kDesktopId));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(kDesktopId)));
+  // Drawn from the same SVG while building, so that the start draws none.
+  QApplication::setWindowIcon(pavenzo::artwork::ProgramIcon());
   // The program speaks German, so do its dialogs and message boxes.
   QTranslator qtTexts;
   if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),

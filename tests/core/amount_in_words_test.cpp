@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -60,6 +61,40 @@ TEST(AmountInWords, ReportStyleWithCapitals) {
   };
   for (const WordsCase& c : cases) {
     EXPECT_EQ(AmountInWords(c.text, 3, true), c.words) << '"' << c.text << '"';
+  }
+}
+
+// The sum's cents are spoken as its display text would be.
+TEST(AmountInWords, FromCents) {
+  struct CentsCase {
+    std::int64_t cents;
+    int style;
+    bool capital;
+    std::string words;
+  };
+  const CentsCase cases[] = {
+      {7071523, 3, true, "Siebzigtausendsiebenhundertfünfzehn Euro und Dreiundzwanzig Cent"},
+      {56, 3, true, "Sechsundfünfzig Cent"},
+      {100, 3, true, "Ein Euro "},
+      {10100, 3, true, "Einhundertundein Euro "},
+      {9910, 3, true, "Neunundneunzig Euro und Zehn Cent"},
+      {9901, 0, false, "neunundneunzig"},
+      {0, 3, true, "Null Euro "},
+      {-56, 3, true, "Minus Sechsundfünfzig Cent"},
+      {-500, 3, false, "Minus fünf Euro "},
+      {123456, 1, false, "eintausendzweihundertvierunddreißig Komma sechsundfünfzig"},
+      {100000000000, 2, true, "Einemilliarde Euro "},
+      {99999999999999, 3, true,
+       "Neunhundertneunundneunzigmilliardenneunhundertneunundneunzigmillionen"
+       "neunhundertneunundneunzigtausendneunhundertneunundneunzig Euro und Neunundneunzig Cent"},
+      {100000000000000, 3, true, "Zahl zu groß"},
+      {-100000000000000, 3, true, "Zahl zu groß"},
+      {INT64_MIN, 3, true, "Zahl zu groß"},
+      {500, 4, true, ""},
+  };
+  for (const CentsCase& c : cases) {
+    EXPECT_EQ(AmountInWords(c.cents, c.style, c.capital), c.words)
+        << c.cents << " style " << c.style << (c.capital ? " capital" : "");
   }
 }
 

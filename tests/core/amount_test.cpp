@@ -44,6 +44,47 @@ TEST(ParseAmount, NegativeAmountsStayNegative) {
   EXPECT_EQ(ParseAmount("-0"), 0.0);
 }
 
+// The reading in cents agrees with ParseAmount on every shape, the quick common ones and the rest.
+TEST(ParseAmountCents, WholeCentsOfEveryValidAmount) {
+  const std::pair<std::string, std::optional<std::int64_t>> cases[] = {
+      {"1.234,56", 123456},
+      {"9.999.999,99", 999999999},
+      {"0000009999999,99", 999999999},
+      {"12.34", 123400},
+      {" 7 ", 700},
+      {" . 5", 500},
+      {"1,5.0", 150},
+      {"0,120", 12},
+      {"0,10000000000000000000", 10},
+      {"5,", 500},
+      {",", 0},
+      {"0", 0},
+      {"-0", 0},
+      {"+3,5", 350},
+      {"1,5E2", 15000},
+      {"1E-2", 1},
+      {"0,1000000000000001", 10},
+      {"", std::nullopt},
+      {" ", std::nullopt},
+      {".", std::nullopt},
+      {"-5", std::nullopt},
+      {"0,125", std::nullopt},
+      {"0,1200000001", std::nullopt},
+      {"10.000.000", std::nullopt},
+      {"99999999", std::nullopt},
+      {"9999999,991", std::nullopt},
+      {"\t5", std::nullopt},
+      {"1 2", std::nullopt},
+      {"1,2,3", std::nullopt},
+      {"1 .2", std::nullopt},
+      {"5x", std::nullopt},
+  };
+  for (const auto& [text, cents] : cases) {
+    EXPECT_EQ(ParseAmountCents(text), cents) << '"' << text << '"';
+    EXPECT_EQ(ParseAmount(text) >= 0, cents.has_value()) << '"' << text << '"';
+  }
+}
+
 TEST(ParseCount, WholeNumbersFromZeroToTheLimit) {
   const std::pair<std::string, std::optional<std::int64_t>> cases[] = {
       {"0", 0},

@@ -169,6 +169,52 @@ TEST_F(CalculateTest, TheFullestSheetIsExact) {
   EXPECT_EQ(sheet.ResultLines().front(), (ResultLine{"599.969.400.030x", "500", "EURO"}));
 }
 
+// Every rule of the normalisation in one sheet: empty and zero rows go, an empty count is one,
+// equal amounts merge while the persons fit 999, the rest closes up, and the amounts end in
+// display form, counts as typed unless merged.
+TEST_F(CalculateTest, TheRowsEndNormalisedAndFormatted) {
+  FillRows(sheet, {{"", "5"},
+                   {"1,5E2", ""},
+                   {"0", "3"},
+                   {"150", "007"},
+                   {" 2.000,10 ", "998"},
+                   {"2000,1", "2"},
+                   {"-0", "4"},
+                   {"0,1000000000000001", " 3 "},
+                   {"2000,10", "1"}});
+  const Outcome outcome = sheet.Calculate();
+  ASSERT_TRUE(outcome.ok);
+  EXPECT_EQ(outcome.focus, AmountField(3));
+  EXPECT_EQ(AllRows(sheet, 4),
+            (Rows{{"150,00", "8"}, {"2.000,10", "999"}, {"2.000,10", "2"}, {"0,10", " 3 "}}));
+  EXPECT_TRUE(AllEmptyFrom(sheet, 4));
+  EXPECT_EQ(sheet.SumText(), "2.003.300,40");
+  EXPECT_FALSE(sheet.IsMarked(AmountField(1)));
+
+  // A changed text is read afresh.
+  sheet.SetText(AmountField(2), "1.000");
+  ASSERT_TRUE(sheet.Calculate().ok);
+  EXPECT_EQ(AllRows(sheet, 3), (Rows{{"150,00", "8"}, {"2.000,10", "999"}, {"1.000,00", "2"}}));
+  EXPECT_EQ(sheet.SumText(), "2.001.300,20");
+}
+
+// A row that cannot be read stops the calculation there: the rows before it are normalised, the
+// ones after it untouched.
+TEST_F(CalculateTest, AnUnreadableRowStopsTheNormalisationThere) {
+  FillRows(sheet, {{"5", ""}, {"0", "2"}, {"1,234", "1"}, {"7", "x"}});
+  const Outcome outcome = sheet.Calculate();
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_EQ(outcome.focus, AmountField(2));
+  EXPECT_EQ(AllRows(sheet, 4), (Rows{{"5", "1"}, {"", ""}, {"1,234", "1"}, {"7", "x"}}));
+  EXPECT_TRUE(sheet.IsMarked(AmountField(2)));
+  EXPECT_FALSE(sheet.IsMarked(CountField(3)));
+
+  sheet.SetText(AmountField(2), "1,23");
+  EXPECT_EQ(sheet.Calculate().focus, CountField(3));
+  EXPECT_TRUE(sheet.IsMarked(CountField(3)));
+  EXPECT_EQ(AllRows(sheet, 4), (Rows{{"5", "1"}, {"", ""}, {"1,23", "1"}, {"7", "x"}}));
+}
+
 TEST(AddBreakdown, PaysEachAmountWithTheFewestPieces) {
   PayoutSheet sheet;
   sheet.AddBreakdown(3, 888.88);

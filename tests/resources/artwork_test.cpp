@@ -79,6 +79,7 @@ class ArtworkTest : public QObject {
   void OtherCursorNumbersGiveTheArrow();
   void LogoIsTransparentAroundItsArtwork();
   void HelpPictureIsFramedAndLeavesTheLabelCornerFree();
+  void ProgramIconComesAtTheWindowSystemsSizes();
 };
 
 void ArtworkTest::ButtonPictureIsDrawnWithTransparentCorners_data() {
@@ -224,6 +225,19 @@ void ArtworkTest::HelpPictureIsFramedAndLeavesTheLabelCornerFree() {
   QVERIFY(tableCell);
   QVERIFY(sumSign);
   QVERIFY(blackText);
+}
+
+// The sizes a window system asks a scalable icon for, each a square drawing on transparency.
+void ArtworkTest::ProgramIconComesAtTheWindowSystemsSizes() {
+  const QIcon icon = pavenzo::artwork::ProgramIcon();
+  QCOMPARE(icon.availableSizes(),
+           (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(64, 64), QSize(128, 128)}));
+  for (const int size : {16, 32, 64, 128}) {
+    const QImage image = icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(image.size(), QSize(size, size));
+    QCOMPARE(qAlpha(image.pixel(size / 2, size / 2)), 255);
+    QVERIFY(ColouredShare(image) > 0.2);
+  }
 }
 
 QTEST_MAIN(ArtworkTest)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,11 +15,17 @@ namespace pavenzo::testing {
 // A fresh folder per test, removed afterwards.
 class TempDirTest : public ::testing::Test {
  protected:
+  // The suites run as many processes at once; a name that exists already is another test's
+  // folder, so a new name is drawn until the folder is really new. Where random_device is a
+  // fixed sequence (older MinGW runtimes), the clock keeps the names apart.
   TempDirTest() {
     std::random_device random;
-    dir_ = std::filesystem::temp_directory_path() /
-           ("pavenzo-test-" + std::to_string(random()) + std::to_string(random()));
-    std::filesystem::create_directories(dir_);
+    std::mt19937_64 names(
+        random() ^ static_cast<std::uint64_t>(
+                       std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    do {
+      dir_ = std::filesystem::temp_directory_path() / ("pavenzo-test-" + std::to_string(names()));
+    } while (!std::filesystem::create_directory(dir_));
   }
   ~TempDirTest() override {
     std::error_code ignored;

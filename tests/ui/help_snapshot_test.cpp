@@ -35,6 +35,7 @@ class HelpSnapshotTest : public QObject {
 
   void HelpOpensBesideTheMainWindowAndToggles();
   void HelpClosesByEscapeF1AndItsCaption();
+  void HelpPictureIsDrawnWhenFirstShown();
   void DraggingTheHelpPictureMovesTheHelpWindow();
   void MakeGrayGivesTheNearestGray_data();
   void MakeGrayGivesTheNearestGray();
@@ -79,6 +80,18 @@ void HelpSnapshotTest::HelpClosesByEscapeF1AndItsCaption() {
   QTest::mouseClick(help->Label1, Qt::LeftButton);
   QVERIFY(!help->isVisible());
   QVERIFY(f->form->isVisible());
+}
+
+void HelpSnapshotTest::HelpPictureIsDrawnWhenFirstShown() {
+  TForm2* help = f->form2;
+  QVERIFY(help->Image1->Pixmap().isNull());
+  QCOMPARE(help->Image1->geometry(), QRect(0, 0, 335, 351));
+  f->form->ToggleHelp();
+  QCOMPARE(help->Image1->Pixmap().cacheKey(), artwork::HelpPicture().cacheKey());
+  QCOMPARE(help->Image1->geometry(), QRect(0, 0, 335, 351));
+  QCOMPARE(help->Label1->size(), help->Label1->sizeHint());
+  QCOMPARE(help->Label1->pos(), QPoint(228, 326));
+  QCOMPARE(help->grab().toImage().pixelColor(229, 327), QColor(216, 215, 190));
 }
 
 void HelpSnapshotTest::DraggingTheHelpPictureMovesTheHelpWindow() {
