@@ -16,7 +16,6 @@
 #include "reports/value_file.h"
 #include "reports/word_report.h"
 
-#include <string_view>
 #include <utility>
 
 #ifndef PAVENZO_VERSION
@@ -46,16 +45,6 @@ void Load(PayoutSheet& sheet, const std::string& file, std::istream& in) {
   ApplyValueFile(sheet, std::move(content));
 }
 
-// A field's text as a message quotes it: a line of a file may be of any length, and hold
-// anything.
-std::string Excerpt(const std::string& text) {
-  constexpr std::size_t Shown = 40;
-  if (text.size() <= Shown) return EscapeControls(text);
-  std::size_t end = Shown;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  return EscapeControls(std::string_view(text).substr(0, end)) + "…";
-}
-
 // Calculates as the window does and names the first field that stops it.
 void Calculate(PayoutSheet& sheet) {
   const Outcome outcome = sheet.Calculate();
@@ -64,7 +53,7 @@ void Calculate(PayoutSheet& sheet) {
     const std::string what =
         field.column == Column::Amount ? "Ungültiger Betrag" : "Ungültige Anzahl";
     throw Stop{InvalidInput, what + " in Zeile " + std::to_string(field.row + 1) + ": „" +
-                                 Excerpt(sheet.Text(field)) + "“"};
+                                 EscapedExcerpt(sheet.Text(field)) + "“"};
   }
   if (!outcome.ok) throw Stop{InvalidInput, "Die Werte lassen sich nicht rechnen"};
   if (!sheet.HasResult()) throw Stop{NoResult, "Kein Ergebnis: Die Summe ist 0"};
@@ -78,7 +67,7 @@ StandardOutputClipboard::Format FormatOf(const Arguments& arguments) {
 int Words(const Arguments& arguments, std::ostream& out) {
   const std::string words = AmountInWords(arguments.amount, arguments.style, arguments.capital);
   if (words.empty()) {
-    throw Stop{InvalidInput, "Kein gültiger Betrag: „" + Excerpt(arguments.amount) + "“"};
+    throw Stop{InvalidInput, "Kein gültiger Betrag: „" + EscapedExcerpt(arguments.amount) + "“"};
   }
   out << words << NativeLineEnd;
   return Success;

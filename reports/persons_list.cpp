@@ -64,16 +64,9 @@ std::string AsciiLower(std::string_view text) {
   return lower;
 }
 
-// A value as a message quotes it: short, and without control characters.
+// A value as a message quotes it.
 std::string Quoted(std::string_view text) {
-  constexpr std::size_t Shown = 40;
-  std::string shown(text);
-  if (shown.size() > Shown) {
-    std::size_t end = Shown;
-    while (end > 0 && (static_cast<unsigned char>(shown[end]) & 0xC0) == 0x80) --end;
-    shown = shown.substr(0, end) + "…";
-  }
-  return "„" + EscapeControls(shown) + "“";
+  return "„" + EscapedExcerpt(text) + "“";
 }
 
 std::string Where(std::uint64_t line, std::string_view field) {
