@@ -69,6 +69,12 @@ std::string Quoted(std::string_view text) {
   return "„" + EscapedExcerpt(text) + "“";
 }
 
+// "Zeile 3: ", as the spreadsheet numbers the line.
+std::string AtLine(std::uint64_t line) {
+  return "Zeile " + std::to_string(line) + ": ";
+}
+
+// "Zeile 3, Betrag: ".
 std::string Where(std::uint64_t line, std::string_view field) {
   return "Zeile " + std::to_string(line) + ", " + std::string(field) + ": ";
 }
@@ -103,12 +109,12 @@ std::int64_t AmountOf(std::string_view text, std::uint64_t line) {
   if (amount.size() >= 3 && amount.substr(amount.size() - 3) == "€") {
     amount = Trim(amount.substr(0, amount.size() - 3));
   }
-  if (amount.empty()) throw PersonsListError(line, Where(line, "Betrag") + "fehlt");
+  if (amount.empty()) throw PersonsListError(Where(line, "Betrag") + "fehlt");
   const double value = DotsAreThousands(amount) ? ParseAmount(amount) : -1;
   if (!(value >= 0)) {
-    throw PersonsListError(line, Where(line, "Betrag") + Quoted(text) +
-                                     " ist kein gültiger Betrag (höchstens 9.999.999,99, "
-                                     "zwei Nachkommastellen, \".\" nur zwischen Tausendern)");
+    throw PersonsListError(Where(line, "Betrag") + Quoted(text) +
+                           " ist kein gültiger Betrag (höchstens 9.999.999,99, "
+                           "zwei Nachkommastellen, \".\" nur zwischen Tausendern)");
   }
   return std::llround(value * 100.0);
 }
@@ -117,8 +123,8 @@ std::uint32_t CountOf(std::string_view text, std::uint64_t line) {
   if (Trim(text).empty()) return 1;
   const std::optional<std::int64_t> count = ParseCount(Trim(text));
   if (!count || *count < 1) {
-    throw PersonsListError(
-        line, Where(line, "Anzahl") + Quoted(text) + " ist keine gültige Anzahl (1 bis 999999)");
+    throw PersonsListError(Where(line, "Anzahl") + Quoted(text) +
+                           " ist keine gültige Anzahl (1 bis 999999)");
   }
   return static_cast<std::uint32_t>(*count);
 }
@@ -132,8 +138,8 @@ PersonsListReader::PersonsListReader(std::istream& bytes) : bytes_(bytes), buffe
   // Spreadsheets also save "Unicode text", which is UTF-16: read as bytes, it would only give
   // puzzling messages about the first line.
   if (start.substr(0, 2) == "\xFF\xFE" || start.substr(0, 2) == "\xFE\xFF") {
-    throw PersonsListError(1,
-                           "Zeile 1: Die Liste ist in UTF-16 gespeichert; bitte als CSV "
+    throw PersonsListError(AtLine(1) +
+                           "Die Liste ist in UTF-16 gespeichert; bitte als CSV "
                            "(UTF-8 oder Windows-1252) speichern");
   }
   DetectSeparator();
@@ -184,8 +190,7 @@ bool PersonsListReader::ReadRecord() {
   for (;;) {
     if (pos_ == end_ && !Fill()) {
       if (state == State::Quoted) {
-        throw PersonsListError(
-            line_, "Zeile " + std::to_string(line_) + ": Anführungszeichen wird nicht geschlossen");
+        throw PersonsListError(AtLine(line_) + "Anführungszeichen wird nicht geschlossen");
       }
       break;
     }
@@ -227,7 +232,7 @@ bool PersonsListReader::ReadRecord() {
       state = State::Unquoted;
     }
     if (record_.size() + fieldEnds_.size() > MaxLineBytes) {
-      throw PersonsListError(line_, "Zeile " + std::to_string(line_) + ": länger als 1 MiB");
+      throw PersonsListError(AtLine(line_) + "länger als 1 MiB");
     }
   }
   fieldEnds_.push_back(record_.size());
@@ -270,8 +275,8 @@ bool PersonsListReader::TakeHeader() {
       if (cell != known.german && cell != known.english) continue;
       auto& column = columns[static_cast<int>(known.role)];
       if (column) {
-        throw PersonsListError(line_, "Zeile " + std::to_string(line_) + ": Spalte " +
-                                          Quoted(Trim(Field(i))) + " steht doppelt");
+        throw PersonsListError(AtLine(line_) + "Spalte " + Quoted(Trim(Field(i))) +
+                               " steht doppelt");
       }
       column = i;
       isHeader = true;
@@ -280,8 +285,7 @@ bool PersonsListReader::TakeHeader() {
   if (!isHeader) return false;
   for (const auto& [role, name] : {std::pair{Role::Name, "Name"}, {Role::Amount, "Betrag"}}) {
     if (!columns[static_cast<int>(role)]) {
-      throw PersonsListError(
-          line_, "Zeile " + std::to_string(line_) + ": in der Kopfzeile fehlt die Spalte " + name);
+      throw PersonsListError(AtLine(line_) + "in der Kopfzeile fehlt die Spalte " + name);
     }
   }
   nameColumn_ = *columns[static_cast<int>(Role::Name)];
@@ -303,7 +307,7 @@ bool PersonsListReader::Next(Payee& payee) {
     }
     payee.line = line_;
     payee.name = std::string(Trim(Field(nameColumn_)));
-    if (payee.name.empty()) throw PersonsListError(line_, Where(line_, "Name") + "fehlt");
+    if (payee.name.empty()) throw PersonsListError(Where(line_, "Name") + "fehlt");
     payee.amountCents = AmountOf(Field(amountColumn_), line_);
     payee.count = hasCountColumn_ ? CountOf(Field(countColumn_), line_) : 1;
     return true;
