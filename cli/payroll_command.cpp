@@ -3,7 +3,6 @@
 #include "cli/command_stop.h"
 #include "cli/stdout_clipboard.h"
 #include "core/exact_breakdown.h"
-#include "core/german_number.h"
 #include "platform/escape_controls.h"
 #include "platform/system_input.h"
 #include "reports/payroll_run.h"
