@@ -5,7 +5,8 @@
 #include "platform/escape_controls.h"
 #include "platform/utf8.h"
 
-#include <cmath>
+#include <algorithm>
+#include <optional>
 #include <string_view>
 
 namespace pavenzo {
@@ -110,13 +111,14 @@ std::int64_t AmountOf(std::string_view text, std::uint64_t line) {
     amount = Trim(amount.substr(0, amount.size() - 3));
   }
   if (amount.empty()) throw PersonsListError(Where(line, "Betrag") + "fehlt");
-  const double value = DotsAreThousands(amount) ? ParseAmount(amount) : -1;
-  if (!(value >= 0)) {
+  const std::optional<std::int64_t> cents =
+      DotsAreThousands(amount) ? ParseAmountCents(amount) : std::nullopt;
+  if (!cents) {
     throw PersonsListError(Where(line, "Betrag") + Quoted(text) +
                            " ist kein gültiger Betrag (höchstens 9.999.999,99, "
                            "zwei Nachkommastellen, \".\" nur zwischen Tausendern)");
   }
-  return std::llround(value * 100.0);
+  return *cents;
 }
 
 std::uint32_t CountOf(std::string_view text, std::uint64_t line) {
