@@ -109,8 +109,10 @@ void WritePdf(const std::string& path, const std::string& bytes, std::ostream& o
     out << bytes;
     return;
   }
-  if (!ReplaceFileContents(path, bytes)) {
-    throw Stop{Unreadable, "Datei " + EscapeControls(path) + " kann nicht erstellt werden"};
+  try {
+    SaveFileContents(path, bytes);
+  } catch (const PlatformError& error) {
+    throw Stop{Unreadable, error.what()};
   }
 }
 
