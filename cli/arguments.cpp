@@ -17,8 +17,8 @@ struct Parsed {
   bool wordsOnlyGiven = false;  // --style or --lower
   // The first payroll option given, for a message that names it.
   std::string payrollOption;
-  bool packSizeGiven = false;
   bool formatGiven = false;
+  // The denominations whose pack size was given.
   std::set<int> packSizesGiven;
   std::vector<std::string> files;
 };
@@ -82,7 +82,6 @@ void ApplyPackSize(Parsed& parsed, const std::string& text) {
     throw UsageError("--pack-size für " + DenominationEuroText(*index) + " ist mehrfach angegeben");
   }
   parsed.arguments.payroll.packSizes[*index] = static_cast<std::uint32_t>(pieces);
-  parsed.packSizeGiven = true;
 }
 
 const Option Options[] = {
@@ -236,6 +235,12 @@ Words SortWords(const std::vector<std::string>& args) {
   return words;
 }
 
+// A report reads one value file.
+void CheckOneFile(const std::vector<std::string>& files) {
+  if (files.empty()) throw UsageError("Keine Datei angegeben");
+  if (files.size() > 1) throw UsageError("Nur eine Datei angeben");
+}
+
 // A payout is its own report: it goes to standard output in its own formats, or into a PDF.
 void CheckPayroll(const Parsed& parsed) {
   const std::string& option = parsed.payrollOption;
@@ -247,15 +252,14 @@ void CheckPayroll(const Parsed& parsed) {
   // The PDF of a persons list always holds the bank order.
   const bool bankOrder = parsed.arguments.payroll.bankOrder ||
                          (parsed.pdfReport && !parsed.arguments.payroll.persons.empty());
-  if (parsed.packSizeGiven && !bankOrder) {
+  if (!parsed.packSizesGiven.empty() && !bankOrder) {
     throw UsageError("--pack-size gilt nur mit --bank-order");
   }
   if (!parsed.arguments.payroll.persons.empty()) {
     if (!parsed.files.empty()) throw UsageError("Mit --persons keine weitere Datei angeben");
     return;
   }
-  if (parsed.files.empty()) throw UsageError("Keine Datei angegeben");
-  if (parsed.files.size() > 1) throw UsageError("Nur eine Datei angeben");
+  CheckOneFile(parsed.files);
 }
 
 void Check(const Parsed& parsed) {
@@ -263,7 +267,6 @@ void Check(const Parsed& parsed) {
     CheckPayroll(parsed);
     return;
   }
-  const std::size_t files = parsed.files.size();
   if (parsed.wordReport && parsed.arguments.mode == Mode::Words) {
     throw UsageError("--word und --words schließen sich aus");
   }
@@ -271,7 +274,7 @@ void Check(const Parsed& parsed) {
     throw UsageError("--pdf und --words schließen sich aus");
   }
   if (parsed.arguments.mode == Mode::Words) {
-    if (files > 0) throw UsageError("--words nimmt keine Datei");
+    if (!parsed.files.empty()) throw UsageError("--words nimmt keine Datei");
     if (parsed.arguments.cp1252) throw UsageError("--cp1252 gilt nur für den Bericht einer Datei");
     return;
   }
@@ -282,8 +285,7 @@ void Check(const Parsed& parsed) {
   if (parsed.pdfReport && parsed.arguments.cp1252) {
     throw UsageError("--cp1252 gilt nicht für ein PDF");
   }
-  if (files == 0) throw UsageError("Keine Datei angegeben");
-  if (files > 1) throw UsageError("Nur eine Datei angeben");
+  CheckOneFile(parsed.files);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "cli/command_stop.h"
 #include "cli/stdout_clipboard.h"
 #include "core/exact_breakdown.h"
-#include "core/german_number.h"
 #include "platform/escape_controls.h"
 #include "platform/system_input.h"
 #include "reports/payroll_run.h"
@@ -36,17 +35,18 @@ int Write(const PayrollChoice& choice, const PayrollTotals& totals, const Unpaya
   return Success;
 }
 
-// Reads the list from its file or standard input; its failures become the command's.
-PayrollTotals PayList(const PayrollChoice& choice, Streams streams, const ExactBreakdown& breakdown,
-                      const EnvelopeSink& paid, UnpayableLines& unpayable) {
+// Reads the list from its file or standard input with `read`; its failures become the
+// command's.
+template <typename Read>
+auto ReadList(const PayrollChoice& choice, Streams streams, const Read& read) {
   const bool standardInput = choice.persons == "-";
   const std::string source = standardInput ? std::string("Die Standardeingabe")
                                            : "Datei " + EscapeControls(choice.persons);
   try {
-    if (standardInput) return PayPersonsList(streams.in, breakdown, paid, unpayable);
+    if (standardInput) return read(streams.in);
     SystemInput file(choice.persons);
     if (!file.is_open()) throw Stop{Unreadable, source + " kann nicht geöffnet werden"};
-    return PayPersonsList(file, breakdown, paid, unpayable);
+    return read(file);
   } catch (const PersonsListError& error) {
     throw Stop{InvalidInput, error.what()};
   } catch (const PersonsListUnreadable&) {
@@ -58,11 +58,10 @@ PayrollTotals PayList(const PayrollChoice& choice, Streams streams, const ExactB
 
 // The plan's envelopes and bank order only where asked for, so a document shows just those.
 PayrollPlan Planned(const PayrollChoice& choice, const PayrollTotals& totals,
-                    std::vector<Envelope> envelopes, const UnpayableLines& unpayable,
-                    bool bankOrder) {
+                    std::vector<Envelope> envelopes, const UnpayableLines& unpayable) {
   CheckPaid(totals, unpayable);
   PayrollPlan plan{totals, std::move(envelopes), {}};
-  if (bankOrder) plan.bankOrder = BankOrder(totals.pieces, choice.packSizes);
+  if (choice.bankOrder) plan.bankOrder = BankOrder(totals.pieces, choice.packSizes);
   return plan;
 }
 
@@ -78,8 +77,10 @@ int PayPersonsList(const PayrollChoice& choice, Streams streams) {
   const auto writer =
       MakePayrollWriter(choice.format, choice.denominations, choice.envelopes, NativeLineEnd);
   UnpayableLines unpayable;
-  const PayrollTotals totals =
-      PayList(choice, streams, breakdown, SinkOf(choice, *writer), unpayable);
+  const EnvelopeSink paid = SinkOf(choice, *writer);
+  const PayrollTotals totals = ReadList(choice, streams, [&](std::istream& list) {
+    return pavenzo::PayPersonsList(list, breakdown, paid, unpayable);
+  });
   return Write(choice, totals, unpayable, *writer, streams.out);
 }
 
@@ -96,10 +97,11 @@ int PaySheet(const PayrollChoice& choice, const PayoutSheet& sheet, Streams stre
 PayrollPlan PersonsListPlan(const PayrollChoice& choice, Streams streams) {
   const ExactBreakdown breakdown(choice.denominations);
   UnpayableLines unpayable;
-  std::vector<Envelope> envelopes;
-  const PayrollTotals totals =
-      PayList(choice, streams, breakdown, Collect(true, envelopes), unpayable);
-  return Planned(choice, totals, std::move(envelopes), unpayable, true);
+  PayrollPlan plan = ReadList(choice, streams, [&](std::istream& list) {
+    return ReadPayrollPlan(list, breakdown, choice.packSizes, unpayable);
+  });
+  CheckPaid(plan.totals, unpayable);
+  return plan;
 }
 
 PayrollPlan SheetPlan(const PayrollChoice& choice, const PayoutSheet& sheet) {
@@ -108,7 +110,7 @@ PayrollPlan SheetPlan(const PayrollChoice& choice, const PayoutSheet& sheet) {
   std::vector<Envelope> envelopes;
   const PayrollTotals totals =
       pavenzo::PaySheet(sheet, breakdown, Collect(choice.envelopes, envelopes), unpayable);
-  return Planned(choice, totals, std::move(envelopes), unpayable, choice.bankOrder);
+  return Planned(choice, totals, std::move(envelopes), unpayable);
 }
 
 }  // namespace pavenzo::cli

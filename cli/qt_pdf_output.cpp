@@ -45,10 +45,6 @@ std::string QtPdfOutput::ReportPdf(const PayoutSheet& sheet) {
   return print::PdfBytes(print::ReportDocument(sheet)).toStdString();
 }
 
-}  // namespace pavenzo::cli
-
-namespace pavenzo::cli {
-
 std::string QtPdfOutput::PayrollPdf(const PayrollPlan& plan) {
   EnsureApplication();
   return print::PdfBytes(print::PayrollDocument(plan)).toStdString();

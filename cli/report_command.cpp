@@ -11,12 +11,11 @@
 #include "platform/escape_controls.h"
 #include "platform/file_replace.h"
 #include "platform/platform_error.h"
+#include "platform/spool.h"
 #include "reports/clipboard_report.h"
 #include "reports/value_file.h"
 #include "reports/word_report.h"
 
-#include <sstream>
-#include <string_view>
 #include <utility>
 
 #ifndef PAVENZO_VERSION
@@ -46,16 +45,6 @@ void Load(PayoutSheet& sheet, const std::string& file, std::istream& in) {
   ApplyValueFile(sheet, std::move(content));
 }
 
-// A field's text as a message quotes it: a line of a file may be of any length, and hold
-// anything.
-std::string Excerpt(const std::string& text) {
-  constexpr std::size_t Shown = 40;
-  if (text.size() <= Shown) return EscapeControls(text);
-  std::size_t end = Shown;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  return EscapeControls(std::string_view(text).substr(0, end)) + "…";
-}
-
 // Calculates as the window does and names the first field that stops it.
 void Calculate(PayoutSheet& sheet) {
   const Outcome outcome = sheet.Calculate();
@@ -64,7 +53,7 @@ void Calculate(PayoutSheet& sheet) {
     const std::string what =
         field.column == Column::Amount ? "Ungültiger Betrag" : "Ungültige Anzahl";
     throw Stop{InvalidInput, what + " in Zeile " + std::to_string(field.row + 1) + ": „" +
-                                 Excerpt(sheet.Text(field)) + "“"};
+                                 EscapedExcerpt(sheet.Text(field)) + "“"};
   }
   if (!outcome.ok) throw Stop{InvalidInput, "Die Werte lassen sich nicht rechnen"};
   if (!sheet.HasResult()) throw Stop{NoResult, "Kein Ergebnis: Die Summe ist 0"};
@@ -78,7 +67,7 @@ StandardOutputClipboard::Format FormatOf(const Arguments& arguments) {
 int Words(const Arguments& arguments, std::ostream& out) {
   const std::string words = AmountInWords(arguments.amount, arguments.style, arguments.capital);
   if (words.empty()) {
-    throw Stop{InvalidInput, "Kein gültiger Betrag: „" + Excerpt(arguments.amount) + "“"};
+    throw Stop{InvalidInput, "Kein gültiger Betrag: „" + EscapedExcerpt(arguments.amount) + "“"};
   }
   out << words << NativeLineEnd;
   return Success;
@@ -120,8 +109,10 @@ void WritePdf(const std::string& path, const std::string& bytes, std::ostream& o
     out << bytes;
     return;
   }
-  if (!ReplaceFileContents(path, bytes)) {
-    throw Stop{Unreadable, "Datei " + EscapeControls(path) + " kann nicht erstellt werden"};
+  try {
+    SaveFileContents(path, bytes);
+  } catch (const PlatformError& error) {
+    throw Stop{Unreadable, error.what()};
   }
 }
 
@@ -196,11 +187,12 @@ int Dispatch(const Arguments& arguments, Streams streams, automation::Automation
 int RunReportCommand(const std::vector<std::string>& args, Streams streams,
                      automation::Automation& automation, const PdfSupport& pdf) {
   // Everything meant for standard output is collected first, so a failure writes none of it.
-  std::ostringstream collected;
+  Spool collected;
+  std::ostream collectedOut(&collected);
   int status = Success;
   try {
     const Arguments arguments = ParseArguments(args);
-    status = Dispatch(arguments, {streams.in, collected, streams.err}, automation, pdf);
+    status = Dispatch(arguments, {streams.in, collectedOut, streams.err}, automation, pdf);
   } catch (const UsageError& error) {
     streams.err << "pavenzo-report: " << error.what() << NativeLineEnd
                 << "Hilfe: pavenzo-report --help" << NativeLineEnd;
@@ -209,10 +201,13 @@ int RunReportCommand(const std::vector<std::string>& args, Streams streams,
     streams.err << stop.message << NativeLineEnd;
     return stop.status;
   }
-  // Moved out, not copied: a payout with its envelopes may be large.
-  streams.out << std::move(collected).str();
+  if (!collectedOut) {
+    streams.err << "Die Ausgabe kann nicht zwischengespeichert werden" << NativeLineEnd;
+    return Unreadable;
+  }
+  const bool copied = collected.CopyTo(streams.out);
   streams.out.flush();
-  if (!streams.out) {
+  if (!copied || !streams.out) {
     streams.err << "Die Ausgabe kann nicht geschrieben werden" << NativeLineEnd;
     return Unreadable;
   }

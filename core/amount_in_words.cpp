@@ -3,6 +3,7 @@
 #include "core/german_number.h"
 
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -173,17 +174,39 @@ std::optional<double> ReadWithoutDots(std::string_view text) {
 // The words of all thousand three-digit groups of one place of the whole number, with the
 // place's scale word and ending ("zweimillionen", "einemillion"), built once by the same rules as
 // GroupWords, so that an amount costs one lookup and one copy per group.
+// How one place of the whole number is spoken: the joining word and ending of its units, and its
+// scale word with the endings for one and for more.
+struct GroupShape {
+  std::string_view prefix;
+  std::string_view suffix;
+  std::string_view singular;
+  std::string_view plural;
+  std::string_view scale;
+};
+
+constexpr GroupShape Milliards{"", "e", "e", "en", "milliard"};
+constexpr GroupShape Millions{"", "e", "", "en", "million"};
+constexpr GroupShape Thousands{"", "", "", "", "tausend"};
+constexpr GroupShape Units{"", "", "", "", ""};
+constexpr GroupShape CountedUnits{"", "s", "", "", ""};
+constexpr GroupShape JoinedUnits{"und", "", "", "", ""};
+constexpr GroupShape JoinedCountedUnits{"und", "s", "", "", ""};
+
+template <typename Out>
+void AppendGroupOf(Out& out, std::int64_t group, const GroupShape& shape) {
+  const char digits[3] = {static_cast<char>('0' + group / 100),
+                          static_cast<char>('0' + group / 10 % 10),
+                          static_cast<char>('0' + group % 10)};
+  AppendGroup(out, std::string_view(digits, 3), shape.prefix, shape.suffix, shape.singular,
+              shape.plural, shape.scale);
+}
+
 class GroupTable {
  public:
-  GroupTable(std::string_view prefix, std::string_view suffix, std::string_view singular,
-             std::string_view plural, std::string_view scale) {
-    char digits[3];
+  explicit GroupTable(const GroupShape& shape) {
     for (int group = 0; group < GroupCount; ++group) {
-      digits[0] = static_cast<char>('0' + group / 100);
-      digits[1] = static_cast<char>('0' + group / 10 % 10);
-      digits[2] = static_cast<char>('0' + group % 10);
       start_[group] = static_cast<std::uint32_t>(words_.size());
-      AppendGroup(words_, std::string_view(digits, 3), prefix, suffix, singular, plural, scale);
+      AppendGroupOf(words_, group, shape);
     }
     start_[GroupCount] = static_cast<std::uint32_t>(words_.size());
     words_.append(WordBuffer::Slack, '\0');
@@ -201,18 +224,38 @@ class GroupTable {
 
 // The places of the whole number; the units depend on the style and on the value.
 struct GroupTables {
-  GroupTable milliards{"", "e", "e", "en", "milliard"};
-  GroupTable millions{"", "e", "", "en", "million"};
-  GroupTable thousands{"", "", "", "", "tausend"};
-  GroupTable units{"", "", "", "", ""};
-  GroupTable countedUnits{"", "s", "", "", ""};
-  GroupTable joinedUnits{"und", "", "", "", ""};
-  GroupTable joinedCountedUnits{"und", "s", "", "", ""};
+  GroupTable milliards{Milliards};
+  GroupTable millions{Millions};
+  GroupTable thousands{Thousands};
+  GroupTable units{Units};
+  GroupTable countedUnits{CountedUnits};
+  GroupTable joinedUnits{JoinedUnits};
+  GroupTable joinedCountedUnits{JoinedCountedUnits};
 };
 
-const GroupTables& Tables() {
+// A report speaks one amount, and building the tables costs about as much as speaking a few
+// thousand amounts without them: a command that starts, speaks its sum and ends would spend most
+// of its time there. So the first amounts are spoken group by group, and the tables are built
+// once the program has spoken enough amounts for them to pay off.
+constexpr int AmountsBeforeTables = 64;
+std::atomic<int> amountsWithoutTables{0};
+
+const GroupTables* TablesWhereTheyPay() {
+  if (amountsWithoutTables.load(std::memory_order_relaxed) < AmountsBeforeTables) {
+    amountsWithoutTables.fetch_add(1, std::memory_order_relaxed);
+    return nullptr;
+  }
   static const GroupTables tables;
-  return tables;
+  return &tables;
+}
+
+void AppendPlace(WordBuffer& words, std::int64_t group, const GroupTable* table,
+                 const GroupShape& shape) {
+  if (table != nullptr) {
+    words.AppendPadded((*table)[group]);
+  } else {
+    AppendGroupOf(words, group, shape);
+  }
 }
 
 // The amount in whole cents as money shows it: rounded to 15 significant digits, then half a
@@ -326,16 +369,21 @@ std::string Speak(const SpokenAmount& amount, int style, bool capital) {
   const int centsShown = amount.cents;
   if (whole == 0) words += "null";
   const bool currencyStyle = style == 2 || style == 3;
-  const GroupTables& tables = Tables();
-  const GroupTable& units = amount.above99
-                                ? (currencyStyle ? tables.joinedUnits : tables.joinedCountedUnits)
-                                : (currencyStyle ? tables.units : tables.countedUnits);
   const std::string_view currency = currencyStyle ? " Euro " : "";
 
-  words.AppendPadded(tables.milliards[whole / 1000000000]);
-  words.AppendPadded(tables.millions[whole / 1000000 % 1000]);
-  words.AppendPadded(tables.thousands[whole / 1000 % 1000]);
-  words.AppendPadded(units[whole % 1000]);
+  const GroupShape& units = amount.above99 ? (currencyStyle ? JoinedUnits : JoinedCountedUnits)
+                                           : (currencyStyle ? Units : CountedUnits);
+  const GroupTables* tables = TablesWhereTheyPay();
+  const GroupTable* unitsTable = nullptr;
+  if (tables != nullptr) {
+    unitsTable = amount.above99
+                     ? (currencyStyle ? &tables->joinedUnits : &tables->joinedCountedUnits)
+                     : (currencyStyle ? &tables->units : &tables->countedUnits);
+  }
+  AppendPlace(words, whole / 1000000000, tables ? &tables->milliards : nullptr, Milliards);
+  AppendPlace(words, whole / 1000000 % 1000, tables ? &tables->millions : nullptr, Millions);
+  AppendPlace(words, whole / 1000 % 1000, tables ? &tables->thousands : nullptr, Thousands);
+  AppendPlace(words, whole % 1000, unitsTable, units);
 
   if (style != 0) {
     std::array<char, 2> cents = {static_cast<char>('0' + centsShown / 10),

@@ -37,4 +37,12 @@ std::string EscapeControls(std::string_view text) {
   return out;
 }
 
+std::string EscapedExcerpt(std::string_view text) {
+  constexpr std::size_t Shown = 40;
+  if (text.size() <= Shown) return EscapeControls(text);
+  std::size_t end = Shown;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return EscapeControls(text.substr(0, end)) + "…";
+}
+
 }  // namespace pavenzo

@@ -12,4 +12,8 @@ namespace pavenzo {
 // read some of them as the start of an escape sequence). Everything else stays as it is.
 std::string EscapeControls(std::string_view text);
 
+// The same for a text that may be of any length: its first 40 bytes at most, cut before a
+// character rather than inside one, and "…" where something was left off.
+std::string EscapedExcerpt(std::string_view text);
+
 }  // namespace pavenzo

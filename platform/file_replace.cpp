@@ -1,5 +1,8 @@
 #include "platform/file_replace.h"
 
+#include "platform/escape_controls.h"
+#include "platform/platform_error.h"
+
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -231,6 +234,12 @@ bool ReplaceFileContents(const std::string& utf8Path, std::string_view bytes) {
 bool ReplaceFileContents(const std::string& utf8Path, std::string_view bytes,
                          const std::function<std::string()>& temporaryName) {
   return ReplaceTarget(ResolvedTarget(PathFromUtf8(utf8Path)), bytes, temporaryName);
+}
+
+void SaveFileContents(const std::string& utf8Path, std::string_view bytes) {
+  if (!ReplaceFileContents(utf8Path, bytes)) {
+    throw PlatformError("Datei " + EscapeControls(utf8Path) + " kann nicht erstellt werden");
+  }
 }
 
 }  // namespace pavenzo

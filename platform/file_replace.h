@@ -17,6 +17,10 @@ namespace pavenzo {
 // Returns false where the file could not be written.
 bool ReplaceFileContents(const std::string& utf8Path, std::string_view bytes);
 
+// The same for a file the user named: raises PlatformError("Datei %s kann nicht erstellt
+// werden", the name's control characters escaped) where it could not be written.
+void SaveFileContents(const std::string& utf8Path, std::string_view bytes);
+
 // The same, taking the names to try for the temporary file from `temporaryName` (tests plant
 // files at the names it gives). A name that is taken is passed over.
 bool ReplaceFileContents(const std::string& utf8Path, std::string_view bytes,

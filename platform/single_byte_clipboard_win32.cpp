@@ -1,5 +1,6 @@
-#include "platform/platform_error.h"
 #include "platform/single_byte_clipboard.h"
+
+#include "platform/platform_error.h"
 
 #include <cstring>
 

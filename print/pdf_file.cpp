@@ -1,8 +1,6 @@
 #include "print/pdf_file.h"
 
-#include "platform/escape_controls.h"
 #include "platform/file_replace.h"
-#include "platform/platform_error.h"
 #include "print/document_painter.h"
 #include "print/page_setup.h"
 
@@ -10,7 +8,6 @@
 #include <QPdfWriter>
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 namespace pavenzo::print {
@@ -41,11 +38,8 @@ QByteArray PdfBytes(const Document& document) {
 
 void SavePdf(const Document& document, const QString& path) {
   const QByteArray bytes = PdfBytes(document);
-  const std::string utf8Path = path.toStdString();
-  if (!ReplaceFileContents(
-          utf8Path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
-    throw PlatformError("Datei " + EscapeControls(utf8Path) + " kann nicht erstellt werden");
-  }
+  SaveFileContents(path.toStdString(),
+                   std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace pavenzo::print

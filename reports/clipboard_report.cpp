@@ -5,10 +5,6 @@
 
 namespace pavenzo {
 
-std::string TotalLine(const PayoutSheet& sheet) {
-  return MakeReportContent(sheet).total;
-}
-
 std::string ReportLineText(const ResultLine& line) {
   return line.pieces + "\t\t" + line.value + "\t" + line.unit;
 }

@@ -8,8 +8,6 @@
 
 namespace pavenzo {
 
-// "Summe:   1.000,50  €", shared by both reports.
-std::string TotalLine(const PayoutSheet& sheet);
 // A result line as the report writes it: "116x", two tabs, "500", a tab, "EURO".
 std::string ReportLineText(const ResultLine& line);
 // The report's lines in UTF-8, without line ends.

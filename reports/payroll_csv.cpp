@@ -29,12 +29,13 @@ std::string ColumnName(int index) {
 void PayrollCsvWriter::AddEnvelope(const Envelope& envelope) {
   if (!envelopes_) return;
   const Payee& payee = envelope.payee;
-  rows_ += std::to_string(payee.line) + ";" + CsvField(payee.name) + ";" +
-           FormatMoneyCents(payee.amountCents) + ";" + std::to_string(payee.count);
+  row_ = std::to_string(payee.line) + ";" + CsvField(payee.name) + ";" +
+         FormatMoneyCents(payee.amountCents) + ";" + std::to_string(payee.count);
   for (int i = 0; i < DenominationCount; ++i) {
-    if (set_.Contains(i)) rows_ += ";" + std::to_string(envelope.pieces[i]);
+    if (set_.Contains(i)) row_ += ";" + std::to_string(envelope.pieces[i]);
   }
-  rows_ += LineEnd;
+  row_ += LineEnd;
+  rows_.Append(row_);
 }
 
 void PayrollCsvWriter::WriteTo(const PayrollTotals& totals,
@@ -45,7 +46,8 @@ void PayrollCsvWriter::WriteTo(const PayrollTotals& totals,
     if (set_.Contains(i)) csv += ";" + ColumnName(i);
   }
   csv += LineEnd;
-  out << csv << rows_;
+  out << csv;
+  if (!rows_.CopyTo(out)) out.setstate(std::ios::badbit);
   csv = ";Summe;" + FormatMoneyCents(totals.totalCents) + ";" + std::to_string(totals.persons);
   for (int i = 0; i < DenominationCount; ++i) {
     if (set_.Contains(i)) csv += ";" + std::to_string(totals.pieces[i]);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/spool.h"
 #include "reports/payroll_writer.h"
+
+#include <string>
 
 namespace pavenzo {
 
@@ -17,7 +20,8 @@ class PayrollCsvWriter : public PayrollWriter {
  private:
   DenominationSet set_;
   bool envelopes_;
-  std::string rows_;
+  std::string row_;
+  Spool rows_;
 };
 
 }  // namespace pavenzo

@@ -64,17 +64,18 @@ std::string PiecesArray(const PieceCounts& pieces) {
 void PayrollJsonWriter::AddEnvelope(const Envelope& envelope) {
   if (!envelopes_) return;
   const Payee& payee = envelope.payee;
-  envelopeItems_ += envelopeItems_.empty() ? "\n    {\"line\": " : ",\n    {\"line\": ";
-  AppendNumber(envelopeItems_, payee.line);
-  envelopeItems_ += ", \"name\": ";
-  envelopeItems_ += JsonString(payee.name);
-  envelopeItems_ += ", \"amount_cents\": ";
-  AppendNumber(envelopeItems_, static_cast<std::uint64_t>(payee.amountCents));
-  envelopeItems_ += ", \"count\": ";
-  AppendNumber(envelopeItems_, payee.count);
-  envelopeItems_ += ", \"pieces\": ";
-  AppendPieces(envelopeItems_, envelope.pieces);
-  envelopeItems_ += '}';
+  item_ = envelopeItems_.Empty() ? "\n    {\"line\": " : ",\n    {\"line\": ";
+  AppendNumber(item_, payee.line);
+  item_ += ", \"name\": ";
+  item_ += JsonString(payee.name);
+  item_ += ", \"amount_cents\": ";
+  AppendNumber(item_, static_cast<std::uint64_t>(payee.amountCents));
+  item_ += ", \"count\": ";
+  AppendNumber(item_, payee.count);
+  item_ += ", \"pieces\": ";
+  AppendPieces(item_, envelope.pieces);
+  item_ += '}';
+  envelopeItems_.Append(item_);
 }
 
 void PayrollJsonWriter::WriteTo(const PayrollTotals& totals,
@@ -84,8 +85,9 @@ void PayrollJsonWriter::WriteTo(const PayrollTotals& totals,
                      ",\n  \"persons\": " + std::to_string(totals.persons) +
                      ",\n  \"pieces\": " + PiecesArray(totals.pieces);
   if (envelopes_) {
-    out << json << ",\n  \"envelopes\": [" << envelopeItems_;
-    json = envelopeItems_.empty() ? "]" : "\n  ]";
+    out << json << ",\n  \"envelopes\": [";
+    if (!envelopeItems_.CopyTo(out)) out.setstate(std::ios::badbit);
+    json = envelopeItems_.Empty() ? "]" : "\n  ]";
   }
   if (bankOrder) {
     json += ",\n  \"bank_order\": [";

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/spool.h"
 #include "reports/payroll_writer.h"
+
+#include <string>
 
 namespace pavenzo {
 
@@ -16,7 +19,8 @@ class PayrollJsonWriter : public PayrollWriter {
 
  private:
   bool envelopes_;
-  std::string envelopeItems_;
+  std::string item_;
+  Spool envelopeItems_;
 };
 
 }  // namespace pavenzo

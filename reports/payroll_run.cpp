@@ -5,7 +5,7 @@
 #include "platform/escape_controls.h"
 #include "reports/persons_list.h"
 
-#include <cmath>
+#include <optional>
 
 namespace pavenzo {
 
@@ -55,12 +55,12 @@ PayrollTotals PaySheet(const PayoutSheet& sheet, const ExactBreakdown& breakdown
   PayrollTally tally(breakdown);
   for (int row = 0; row < PayoutSheet::RowCount; ++row) {
     if (sheet.Amount(row).empty()) continue;
-    const double amount = ParseAmount(sheet.Amount(row));
+    const std::optional<std::int64_t> cents = ParseAmountCents(sheet.Amount(row));
     const std::optional<std::int64_t> count = ParseCount(sheet.Count(row));
-    if (amount < 0 || !count) continue;
+    if (!cents || !count) continue;
     Payee payee;
     payee.line = static_cast<std::uint64_t>(row) + 1;
-    payee.amountCents = std::llround(amount * 100.0);
+    payee.amountCents = *cents;
     payee.count = static_cast<std::uint32_t>(*count);
     Pay(tally, payee, paid, unpayable);
   }

@@ -7,10 +7,6 @@
 namespace pavenzo {
 namespace {
 
-void AppendPieces(std::string& text, const PieceCounts& pieces) {
-  for (const ResultLine& line : PiecesLines(pieces)) text += ReportLineText(line) + "\n";
-}
-
 // The text's LF line ends as the caller asked for them.
 void WriteLines(std::string_view text, std::string_view lineEnd, std::ostream& out) {
   if (lineEnd == "\n") {
@@ -30,8 +26,11 @@ void WriteLines(std::string_view text, std::string_view lineEnd, std::ostream& o
 
 void PayrollTextWriter::AddEnvelope(const Envelope& envelope) {
   if (!envelopes_) return;
-  envelopeLines_ += "\n" + EnvelopeHeading(envelope.payee) + "\n";
-  AppendPieces(envelopeLines_, envelope.pieces);
+  envelope_ = lineEnd_ + EnvelopeHeading(envelope.payee) + lineEnd_;
+  for (const ResultLine& line : PiecesLines(envelope.pieces)) {
+    envelope_ += ReportLineText(line) + lineEnd_;
+  }
+  envelopeLines_.Append(envelope_);
 }
 
 void PayrollTextWriter::WriteTo(const PayrollTotals& totals,
@@ -44,7 +43,7 @@ void PayrollTextWriter::WriteTo(const PayrollTotals& totals,
   if (envelopes_) {
     text += "\n" + EnvelopesHeading(totals.persons) + "\n";
     WriteLines(text, lineEnd_, out);
-    WriteLines(envelopeLines_, lineEnd_, out);
+    if (!envelopeLines_.CopyTo(out)) out.setstate(std::ios::badbit);
     text.clear();
   }
   if (bankOrder) text += "\n" + BankOrderText(*bankOrder);

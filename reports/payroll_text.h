@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/spool.h"
 #include "reports/payroll_writer.h"
+
+#include <string>
 
 namespace pavenzo {
 
@@ -17,7 +20,9 @@ class PayrollTextWriter : public PayrollWriter {
  private:
   bool envelopes_;
   std::string lineEnd_;
-  std::string envelopeLines_;
+  std::string envelope_;
+  // Written with the caller's line ends already.
+  Spool envelopeLines_;
 };
 
 }  // namespace pavenzo

@@ -14,7 +14,8 @@ namespace pavenzo {
 enum class PayrollFormat { Text, Csv, Json };
 
 // Writes a payout: as text for reading, as CSV for a spreadsheet, as JSON for programs. The
-// envelopes are formatted as they come, so nothing but the output itself grows with the list.
+// envelopes are formatted as they come and wait in a spool until the totals before them are
+// known, so memory does not grow with the list.
 class PayrollWriter {
  public:
   virtual ~PayrollWriter() = default;

@@ -5,7 +5,8 @@
 #include "platform/escape_controls.h"
 #include "platform/utf8.h"
 
-#include <cmath>
+#include <algorithm>
+#include <optional>
 #include <string_view>
 
 namespace pavenzo {
@@ -64,18 +65,17 @@ std::string AsciiLower(std::string_view text) {
   return lower;
 }
 
-// A value as a message quotes it: short, and without control characters.
+// A value as a message quotes it.
 std::string Quoted(std::string_view text) {
-  constexpr std::size_t Shown = 40;
-  std::string shown(text);
-  if (shown.size() > Shown) {
-    std::size_t end = Shown;
-    while (end > 0 && (static_cast<unsigned char>(shown[end]) & 0xC0) == 0x80) --end;
-    shown = shown.substr(0, end) + "…";
-  }
-  return "„" + EscapeControls(shown) + "“";
+  return "„" + EscapedExcerpt(text) + "“";
 }
 
+// "Zeile 3: ", as the spreadsheet numbers the line.
+std::string AtLine(std::uint64_t line) {
+  return "Zeile " + std::to_string(line) + ": ";
+}
+
+// "Zeile 3, Betrag: ".
 std::string Where(std::uint64_t line, std::string_view field) {
   return "Zeile " + std::to_string(line) + ", " + std::string(field) + ": ";
 }
@@ -110,22 +110,23 @@ std::int64_t AmountOf(std::string_view text, std::uint64_t line) {
   if (amount.size() >= 3 && amount.substr(amount.size() - 3) == "€") {
     amount = Trim(amount.substr(0, amount.size() - 3));
   }
-  if (amount.empty()) throw PersonsListError(line, Where(line, "Betrag") + "fehlt");
-  const double value = DotsAreThousands(amount) ? ParseAmount(amount) : -1;
-  if (!(value >= 0)) {
-    throw PersonsListError(line, Where(line, "Betrag") + Quoted(text) +
-                                     " ist kein gültiger Betrag (höchstens 9.999.999,99, "
-                                     "zwei Nachkommastellen, \".\" nur zwischen Tausendern)");
+  if (amount.empty()) throw PersonsListError(Where(line, "Betrag") + "fehlt");
+  const std::optional<std::int64_t> cents =
+      DotsAreThousands(amount) ? ParseAmountCents(amount) : std::nullopt;
+  if (!cents) {
+    throw PersonsListError(Where(line, "Betrag") + Quoted(text) +
+                           " ist kein gültiger Betrag (höchstens 9.999.999,99, "
+                           "zwei Nachkommastellen, \".\" nur zwischen Tausendern)");
   }
-  return std::llround(value * 100.0);
+  return *cents;
 }
 
 std::uint32_t CountOf(std::string_view text, std::uint64_t line) {
   if (Trim(text).empty()) return 1;
   const std::optional<std::int64_t> count = ParseCount(Trim(text));
   if (!count || *count < 1) {
-    throw PersonsListError(
-        line, Where(line, "Anzahl") + Quoted(text) + " ist keine gültige Anzahl (1 bis 999999)");
+    throw PersonsListError(Where(line, "Anzahl") + Quoted(text) +
+                           " ist keine gültige Anzahl (1 bis 999999)");
   }
   return static_cast<std::uint32_t>(*count);
 }
@@ -139,8 +140,8 @@ PersonsListReader::PersonsListReader(std::istream& bytes) : bytes_(bytes), buffe
   // Spreadsheets also save "Unicode text", which is UTF-16: read as bytes, it would only give
   // puzzling messages about the first line.
   if (start.substr(0, 2) == "\xFF\xFE" || start.substr(0, 2) == "\xFE\xFF") {
-    throw PersonsListError(1,
-                           "Zeile 1: Die Liste ist in UTF-16 gespeichert; bitte als CSV "
+    throw PersonsListError(AtLine(1) +
+                           "Die Liste ist in UTF-16 gespeichert; bitte als CSV "
                            "(UTF-8 oder Windows-1252) speichern");
   }
   DetectSeparator();
@@ -191,8 +192,7 @@ bool PersonsListReader::ReadRecord() {
   for (;;) {
     if (pos_ == end_ && !Fill()) {
       if (state == State::Quoted) {
-        throw PersonsListError(
-            line_, "Zeile " + std::to_string(line_) + ": Anführungszeichen wird nicht geschlossen");
+        throw PersonsListError(AtLine(line_) + "Anführungszeichen wird nicht geschlossen");
       }
       break;
     }
@@ -234,7 +234,7 @@ bool PersonsListReader::ReadRecord() {
       state = State::Unquoted;
     }
     if (record_.size() + fieldEnds_.size() > MaxLineBytes) {
-      throw PersonsListError(line_, "Zeile " + std::to_string(line_) + ": länger als 1 MiB");
+      throw PersonsListError(AtLine(line_) + "länger als 1 MiB");
     }
   }
   fieldEnds_.push_back(record_.size());
@@ -277,8 +277,8 @@ bool PersonsListReader::TakeHeader() {
       if (cell != known.german && cell != known.english) continue;
       auto& column = columns[static_cast<int>(known.role)];
       if (column) {
-        throw PersonsListError(line_, "Zeile " + std::to_string(line_) + ": Spalte " +
-                                          Quoted(Trim(Field(i))) + " steht doppelt");
+        throw PersonsListError(AtLine(line_) + "Spalte " + Quoted(Trim(Field(i))) +
+                               " steht doppelt");
       }
       column = i;
       isHeader = true;
@@ -287,8 +287,7 @@ bool PersonsListReader::TakeHeader() {
   if (!isHeader) return false;
   for (const auto& [role, name] : {std::pair{Role::Name, "Name"}, {Role::Amount, "Betrag"}}) {
     if (!columns[static_cast<int>(role)]) {
-      throw PersonsListError(
-          line_, "Zeile " + std::to_string(line_) + ": in der Kopfzeile fehlt die Spalte " + name);
+      throw PersonsListError(AtLine(line_) + "in der Kopfzeile fehlt die Spalte " + name);
     }
   }
   nameColumn_ = *columns[static_cast<int>(Role::Name)];
@@ -310,7 +309,7 @@ bool PersonsListReader::Next(Payee& payee) {
     }
     payee.line = line_;
     payee.name = std::string(Trim(Field(nameColumn_)));
-    if (payee.name.empty()) throw PersonsListError(line_, Where(line_, "Name") + "fehlt");
+    if (payee.name.empty()) throw PersonsListError(Where(line_, "Name") + "fehlt");
     payee.amountCents = AmountOf(Field(amountColumn_), line_);
     payee.count = hasCountColumn_ ? CountOf(Field(countColumn_), line_) : 1;
     return true;

@@ -14,12 +14,7 @@ namespace pavenzo {
 // A line of a persons list that cannot be used; the German message names the line and the field.
 class PersonsListError : public std::runtime_error {
  public:
-  PersonsListError(std::uint64_t line, const std::string& message)
-      : std::runtime_error(message), line_(line) {}
-  std::uint64_t Line() const { return line_; }
-
- private:
-  std::uint64_t line_;
+  using std::runtime_error::runtime_error;
 };
 
 // The bytes of the list could not be read to their end.

@@ -129,10 +129,6 @@ class LineSplitter {
   throw PlatformError("Datei " + EscapeControls(path) + " kann nicht geöffnet werden");
 }
 
-[[noreturn]] void CannotCreate(const std::string& path) {
-  throw PlatformError("Datei " + EscapeControls(path) + " kann nicht erstellt werden");
-}
-
 // One field is one line: a line end or a zero byte inside a text (pasted, say) would shift
 // every later row or cut the file short when it is loaded, so it is written as a blank.
 std::string FieldLine(const std::string& text) {
@@ -192,7 +188,7 @@ void LoadValues(PayoutSheet& sheet, const std::string& path) {
 }
 
 void SaveValues(const PayoutSheet& sheet, const std::string& path) {
-  if (!ReplaceFileContents(path, ValueFileBytes(sheet))) CannotCreate(path);
+  SaveFileContents(path, ValueFileBytes(sheet));
 }
 
 }  // namespace pavenzo

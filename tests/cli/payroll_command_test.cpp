@@ -148,6 +148,32 @@ TEST_F(PayrollCommandTest, BadListsStopWithAMessageAndNoOutput) {
   EXPECT_EQ(err.str(), Native("Die Standardeingabe kann nicht gelesen werden\n"));
 }
 
+TEST_F(PayrollCommandTest, ALargeEnvelopeOutputComesOutWholeOrNotAtAll) {
+  // Some megabytes of envelopes, more than the command holds in memory.
+  std::string list = "Name;Betrag\n";
+  std::string envelopes;
+  for (int i = 1; i <= 20000; ++i) {
+    list += "Person " + std::to_string(i) + ";1,00\n";
+    envelopes += std::string(i == 1 ? "\n" : ",\n") + "    {\"line\": " + std::to_string(i + 1) +
+                 ", \"name\": \"Person " + std::to_string(i) +
+                 "\", \"amount_cents\": 100, \"count\": 1, \"pieces\": [{\"value_cents\": 100, "
+                 "\"count\": 1}]}";
+  }
+  const std::vector<std::string> args = {"--persons", "-", "--envelopes", "--format", "json"};
+  const CommandRun run = Command(args, list);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out,
+            "{\n  \"total_cents\": 2000000,\n  \"persons\": 20000,\n  \"pieces\": "
+            "[{\"value_cents\": 100, \"count\": 20000}],\n  \"envelopes\": [" +
+                envelopes + "\n  ]\n}\n");
+
+  const CommandRun bad = Command(args, list + "Zuletzt;1,005\n");
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_EQ(bad.out, "");
+  EXPECT_EQ(bad.err.rfind("Zeile 20002, Betrag: „1,005“", 0), 0u) << bad.err;
+}
+
 TEST_F(PayrollCommandTest, CommandLinesThatMakeNoSense) {
   const std::string pvz = Fixture("example.pvz");
   struct Case {

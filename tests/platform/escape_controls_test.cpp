@@ -32,5 +32,18 @@ TEST(EscapeControls, ControlsAreShownNotSent) {
   for (const Case& c : cases) EXPECT_EQ(EscapeControls(c.text), c.shown) << c.shown;
 }
 
+// A long text is cut to 40 bytes, never inside a character, and marked as cut.
+TEST(EscapeControlsTest, ExcerptOfALongText) {
+  std::string umlauts;
+  for (int i = 0; i < 25; ++i) umlauts += "ä";
+  const std::string cases[][2] = {
+      {std::string(40, 'x'), std::string(40, 'x')},
+      {std::string(41, 'x'), std::string(40, 'x') + "…"},
+      {"a" + umlauts, "a" + umlauts.substr(0, 38) + "…"},
+      {"\x1B" + std::string(45, 'x'), "\\x1B" + std::string(39, 'x') + "…"},
+  };
+  for (const auto& [text, shown] : cases) EXPECT_EQ(EscapedExcerpt(text), shown) << shown;
+}
+
 }  // namespace
 }  // namespace pavenzo

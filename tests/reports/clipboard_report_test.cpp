@@ -1,5 +1,6 @@
 #include "reports/clipboard_report.h"
 
+#include "reports/report_content.h"
 #include "support/fake_services.h"
 #include "support/sheet_rows.h"
 
@@ -82,7 +83,7 @@ TEST(ClipboardReport, TotalAndWordsFollowTheSum) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.rows));
     const PayoutSheet sheet = Calculated(c.rows);
-    EXPECT_EQ(TotalLine(sheet), c.total);
+    EXPECT_EQ(MakeReportContent(sheet).total, c.total);
     EXPECT_EQ(ReportLines(sheet).back(), c.words) << c.total;
   }
 }

@@ -6,6 +6,7 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace pavenzo {
 namespace {
@@ -13,11 +14,12 @@ namespace {
 // Two lines paid without the 10 € note: 1.234,56 € for one person, 0,60 € for two.
 const std::string List = "Name;Betrag;Anzahl\n\"Muster; Anna\";1.234,56;1\nBert \"B\";0,60;2\n";
 
-std::string Written(PayrollFormat format, bool envelopes, bool bankOrder) {
+std::string Written(PayrollFormat format, bool envelopes, bool bankOrder,
+                    std::string_view textLineEnd = "\n") {
   const ExactBreakdown breakdown(DenominationSet::All().Without(5));
   std::istringstream in(List);
   UnpayableLines unpayable;
-  const auto writer = MakePayrollWriter(format, breakdown.Set(), envelopes);
+  const auto writer = MakePayrollWriter(format, breakdown.Set(), envelopes, textLineEnd);
   const PayrollTotals totals = PayPersonsList(
       in, breakdown, [&](const Envelope& envelope) { writer->AddEnvelope(envelope); }, unpayable);
   const auto order = BankOrder(totals.pieces, StandardPackSizes());
@@ -33,18 +35,23 @@ const std::string TextTotals =
 
 TEST(PayrollWriterTest, TextAsTheClipboardReportWithEnvelopesAndBankOrder) {
   EXPECT_EQ(Written(PayrollFormat::Text, false, false), TextTotals);
-  EXPECT_EQ(Written(PayrollFormat::Text, true, true),
-            TextTotals +
-                "\nUmschläge: 3 Personen\n"
-                "\nZeile 2: Muster; Anna, 1 × 1.234,56  €\n"
-                "2x\t\t500\tEURO\n1x\t\t200\tEURO\n1x\t\t20\tEURO\n2x\t\t5\tEURO\n"
-                "2x\t\t2\tEURO\n1x\t\t50\tCENT\n1x\t\t5\tCENT\n1x\t\t1\tCENT\n"
-                "\nZeile 3: Bert \"B\", 2 × 0,60  €\n1x\t\t50\tCENT\n1x\t\t10\tCENT\n"
-                "\nBankbestellung\n\n"
-                "2x\t\t500\tEURO\t2 einzeln\n1x\t\t200\tEURO\t1 einzeln\n"
-                "1x\t\t20\tEURO\t1 einzeln\n2x\t\t5\tEURO\t2 einzeln\n2x\t\t2\tEURO\t2 einzeln\n"
-                "3x\t\t50\tCENT\t3 einzeln\n2x\t\t10\tCENT\t2 einzeln\n"
-                "1x\t\t5\tCENT\t1 einzeln\n1x\t\t1\tCENT\t1 einzeln\n");
+  const std::string full =
+      TextTotals +
+      "\nUmschläge: 3 Personen\n"
+      "\nZeile 2: Muster; Anna, 1 × 1.234,56  €\n"
+      "2x\t\t500\tEURO\n1x\t\t200\tEURO\n1x\t\t20\tEURO\n2x\t\t5\tEURO\n"
+      "2x\t\t2\tEURO\n1x\t\t50\tCENT\n1x\t\t5\tCENT\n1x\t\t1\tCENT\n"
+      "\nZeile 3: Bert \"B\", 2 × 0,60  €\n1x\t\t50\tCENT\n1x\t\t10\tCENT\n"
+      "\nBankbestellung\n\n"
+      "2x\t\t500\tEURO\t2 einzeln\n1x\t\t200\tEURO\t1 einzeln\n"
+      "1x\t\t20\tEURO\t1 einzeln\n2x\t\t5\tEURO\t2 einzeln\n2x\t\t2\tEURO\t2 einzeln\n"
+      "3x\t\t50\tCENT\t3 einzeln\n2x\t\t10\tCENT\t2 einzeln\n"
+      "1x\t\t5\tCENT\t1 einzeln\n1x\t\t1\tCENT\t1 einzeln\n";
+  EXPECT_EQ(Written(PayrollFormat::Text, true, true), full);
+
+  std::string crLf;
+  for (const char ch : full) crLf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+  EXPECT_EQ(Written(PayrollFormat::Text, true, true, "\r\n"), crLf);
 }
 
 TEST(PayrollWriterTest, CsvForASpreadsheet) {

@@ -144,11 +144,16 @@ class ResultMenuTest : public QObject {
              QString::fromUtf8("Siebzigtausendsiebenhundertfünfzehn Euro und Dreiundzwanzig Cent"));
     QVERIFY(f.errors.messages.empty());
 
+    // Escape closes the menu, its release reaching the window once the menu is gone; the next
+    // Escape closes the window.
     QTest::keyClick(f.amount(0), Qt::Key_F10, Qt::ShiftModifier);
     QTRY_VERIFY(f.menu->Menu()->isVisible());
-    QTest::keyClick(f.menu->Menu(), Qt::Key_Escape);
+    QTest::keyPress(f.menu->Menu(), Qt::Key_Escape);
     QTRY_VERIFY(!f.menu->Menu()->isVisible());
+    QTest::keyRelease(f.amount(0), Qt::Key_Escape);
     QVERIFY(f.form->isVisible());
+    QTest::keyClick(f.amount(0), Qt::Key_Escape);
+    QVERIFY(!f.form->isVisible());
   }
 
   void PrintGoesThroughThePrintDialog() {
