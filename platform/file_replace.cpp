@@ -3,6 +3,7 @@
 #include "platform/escape_controls.h"
 #include "platform/platform_error.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <random>
