@@ -73,7 +73,11 @@ run_logged alone wine "$work/alone/pavenzo-report.exe" --version
 
 echo "== tests under Wine"
 log=$work/ctest.log
-if ctest --test-dir build-win -j"$jobs" --output-on-failure >"$log" 2>&1 </dev/null; then
+# Now and then Wine fails to start a program at all (the test ends within a few hundredths of a
+# second, before the program printed anything); such a test gets one more try. A test that
+# really fails fails twice.
+if ctest --test-dir build-win -j"$jobs" --output-on-failure --repeat until-pass:2 >"$log" 2>&1 \
+  </dev/null; then
   grep -E '^[0-9]+% tests passed' "$log"
 else
   # The whole log stays beside the build; here only where the failures are and why.
