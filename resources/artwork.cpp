@@ -156,7 +156,7 @@ QPixmap HelpPicture() {
 
 QIcon ProgramIcon() {
   QIcon icon;
-  for (const int size : {16, 32, 64, 128}) {
+  for (const int size : {16, 32, 64}) {
     const QImage image =
         RawPixels(QStringLiteral(":/artwork/icon/%1.argb").arg(size), QSize(size, size));
     if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));

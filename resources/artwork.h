@@ -21,7 +21,7 @@ QPixmap Logo();
 // The 335 × 351 help picture.
 QPixmap HelpPicture();
 
-// The program's icon for task bars and window lists, at 16, 32, 64 and 128 pixels.
+// The program's icon for task bars and window lists, at 16, 32 and 64 pixels.
 QIcon ProgramIcon();
 
 }  // namespace pavenzo::artwork

@@ -227,12 +227,11 @@ void ArtworkTest::HelpPictureIsFramedAndLeavesTheLabelCornerFree() {
   QVERIFY(blackText);
 }
 
-// The sizes a window system asks a scalable icon for, each a square drawing on transparency.
+// The sizes a task bar and a window list show, each a square drawing on transparency.
 void ArtworkTest::ProgramIconComesAtTheWindowSystemsSizes() {
   const QIcon icon = pavenzo::artwork::ProgramIcon();
-  QCOMPARE(icon.availableSizes(),
-           (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(64, 64), QSize(128, 128)}));
-  for (const int size : {16, 32, 64, 128}) {
+  QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(64, 64)}));
+  for (const int size : {16, 32, 64}) {
     const QImage image = icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(image.size(), QSize(size, size));
     QCOMPARE(qAlpha(image.pixel(size / 2, size / 2)), 255);
