@@ -27,7 +27,7 @@ Printing& LoadedPrinting::Module() {
   for (const QString& path : candidates_) {
     // Stays loaded: the module's objects live as long as the program.
     QLibrary library(path);
-    const auto entry = reinterpret_cast<PrintingEntry>(library.resolve(kPrintingEntry));
+    const auto entry = reinterpret_cast<PrintingEntry>(library.resolve(PrintingEntryName));
     if (entry && (module_ = entry())) return *module_;
   }
   throw PlatformError(

@@ -31,9 +31,9 @@ namespace {
 
 // The name of the desktop entry and of the icon, so that task bars and Wayland match the window
 // to its menu entry.
-constexpr auto kDesktopId = "de.pavenzo.Pavenzo";
+constexpr auto DesktopId = "de.pavenzo.Pavenzo";
 
-constexpr auto kHelp =
+constexpr auto HelpText =
     "Aufruf:\n"
     "  pavenzo [DATEI.pvz]\n"
     "\n"
@@ -53,7 +53,7 @@ std::optional<int> AnswerWithoutWindow(int argc, char* argv[]) {
     const std::string_view word = argv[i];
     if (word == "--") break;
     if (word == "--help" || word == "-h") {
-      std::fputs(kHelp, stdout);
+      std::fputs(HelpText, stdout);
       return 0;
     }
     if (word == "--version") {
@@ -97,7 +97,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Pavenzo"));
   QApplication::setApplicationDisplayName(QStringLiteral("Pavenzo"));
   QApplication::setApplicationVersion(QStringLiteral(PAVENZO_VERSION));
-  QApplication::setDesktopFileName(QLatin1String(kDesktopId));
+  QApplication::setDesktopFileName(QLatin1String(DesktopId));
   // Drawn from the same SVG while building, so that the start draws none.
   QApplication::setWindowIcon(pavenzo::artwork::ProgramIcon());
   // The program speaks German, so do its dialogs and message boxes.
