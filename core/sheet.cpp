@@ -254,7 +254,8 @@ Outcome PayoutSheet::Calculate() {
     outcome = NormalizeRows();
     if (!outcome.ok) return outcome;
     for (int row = 0; breakdown_ != nullptr && row < RowCount; ++row) {
-      if (!Amount(row).empty() && !breakdown_->Of(AmountCents(ParseAmount(Amount(row))))) {
+      const std::optional<std::int64_t> cents = rows_[static_cast<std::size_t>(row)].cents;
+      if (!Amount(row).empty() && cents && !breakdown_->Of(*cents)) {
         return Unpayable(row);
       }
     }
@@ -431,8 +432,8 @@ void PayoutSheet::UseBreakdown(const ExactBreakdown* breakdown) {
 // An amount the chosen denominations cannot pay is marked as an invalid one, and says why.
 Outcome PayoutSheet::Unpayable(int row) {
   Outcome outcome = MarkInvalid(AmountField(row));
-  outcome.message = FormatMoneyCents(AmountCents(ParseAmount(Amount(row)))) + " € lässt sich " +
-                    WithoutText(breakdown_->Set()) + " nicht genau zahlen";
+  outcome.message = FormatMoneyCents(rows_[static_cast<std::size_t>(row)].cents.value_or(0)) +
+                    " € lässt sich " + WithoutText(breakdown_->Set()) + " nicht genau zahlen";
   return outcome;
 }
 
