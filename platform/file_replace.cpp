@@ -2,6 +2,7 @@
 
 #include "platform/escape_controls.h"
 #include "platform/platform_error.h"
+#include "platform/utf8.h"
 
 #include <algorithm>
 #include <chrono>
@@ -23,11 +24,6 @@ namespace pavenzo {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Paths arrive as UTF-8; on Windows a narrow path would be read in the ANSI code page.
-fs::path PathFromUtf8(const std::string& utf8) {
-  return fs::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
-}
 
 // A saved file replaces the file a link points to, not the link.
 fs::path ResolvedTarget(const fs::path& target) {

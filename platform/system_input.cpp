@@ -1,5 +1,7 @@
 #include "platform/system_input.h"
 
+#include "platform/utf8.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -21,8 +23,7 @@ namespace {
 
 #ifdef _WIN32
 int OpenForReading(const std::string& utf8Path) {
-  const std::filesystem::path path(
-      std::u8string(reinterpret_cast<const char8_t*>(utf8Path.data()), utf8Path.size()));
+  const std::filesystem::path path = PathFromUtf8(utf8Path);
   int descriptor = -1;
   if (_wsopen_s(&descriptor, path.c_str(), _O_RDONLY | _O_BINARY, _SH_DENYWR, 0) != 0) return -1;
   return descriptor;

@@ -34,4 +34,9 @@ char32_t NextCodePoint(std::string_view utf8, std::size_t& pos) {
   return codePoint;
 }
 
+std::filesystem::path PathFromUtf8(std::string_view utf8) {
+  return std::filesystem::path(
+      std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
+}
+
 }  // namespace pavenzo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <string_view>
 
 namespace pavenzo {
@@ -12,5 +13,8 @@ inline constexpr char32_t InvalidCodePoint = 0xFFFFFFFF;
 // character is one error and the byte that broke it starts afresh. The allowed range of the
 // second byte rules out overlong forms, surrogate halves and code points beyond U+10FFFF.
 char32_t NextCodePoint(std::string_view utf8, std::size_t& pos);
+
+// A path the program holds as UTF-8. On Windows a narrow path would be read in the ANSI code page.
+std::filesystem::path PathFromUtf8(std::string_view utf8);
 
 }  // namespace pavenzo
