@@ -20,7 +20,7 @@ for option in "$@"; do
   case $option in
     --windows) packages+=(g++-mingw-w64-x86-64 wine wine64) ;;
     # What bench/startup.sh needs besides the build.
-    --bench) packages+=(hyperfine xdotool x11-utils) ;;
+    --bench) packages+=(hyperfine xdotool x11-utils python3) ;;
   esac
 done
 
