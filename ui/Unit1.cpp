@@ -168,33 +168,49 @@ void TForm1::CreateResultList() {
   lv->viewport()->setCursor(artwork::ProgramCursor(100));
 }
 
+// The first ten rows now; the others when something first asks for them (see FieldColumn).
 void TForm1::CreateFields() {
+  const auto makeRows = [this](int lastRow) { MakeRowsUpTo(lastRow); };
+  AmountEdit.SetMaker(makeRows);
+  CountEdit.SetMaker(makeRows);
+  MakeRowsUpTo(PayoutSheet::RowsPerLevel - 1);
+}
+
+// In order, so that the tab order and the stacking follow the rows. A row that the sheet has
+// touched is made already: the sheet's changes reach the window through its fields.
+void TForm1::MakeRowsUpTo(int lastRow) {
+  while (rowsMade_ <= lastRow) MakeRow(rowsMade_++);
+}
+
+void TForm1::MakeRow(int row) {
   const int amountLeft = lv->x() + lv->width() + RowGap;
-  const QCursor fieldCursor = artwork::ProgramCursor(103);
-  QWidget* previous = nullptr;
-  for (int row = 0; row < PayoutSheet::RowCount; ++row) {
-    const int top = row * (FieldHeight + RowGap) + ListTop;
-    auto* amount = new TREdit(this, AmountField(row));
-    auto* count = new TREdit(this, CountField(row));
-    AmountEdit[row] = amount;
-    CountEdit[row] = count;
-    amount->setGeometry(amountLeft, top, AmountWidth, FieldHeight);
-    count->setGeometry(amountLeft + AmountWidth + RowGap, top, CountWidth, FieldHeight);
-    for (TREdit* edit : {amount, count}) {
-      edit->UseCaretStyle(caretStyle_);
-      edit->setVisible(row < PayoutSheet::RowsPerLevel);
-      edit->setCursor(fieldCursor);
-      // Every field starts with the colours of the first: one palette, built once.
-      if (edit == AmountEdit[0]) {
-        edit->SetBackground(EditColor);
-      } else {
-        edit->setPalette(AmountEdit[0]->palette());
-      }
-      connect(edit, &QLineEdit::textChanged, this,
-              [this, edit](const QString& text) { EditChange(edit, text); });
-      if (previous) setTabOrder(previous, edit);
-      previous = edit;
+  const int top = row * (FieldHeight + RowGap) + ListTop;
+  auto* amount = new TREdit(this, AmountField(row));
+  auto* count = new TREdit(this, CountField(row));
+  AmountEdit.Put(row, amount);
+  CountEdit.Put(row, count);
+  amount->setGeometry(amountLeft, top, AmountWidth, FieldHeight);
+  count->setGeometry(amountLeft + AmountWidth + RowGap, top, CountWidth, FieldHeight);
+  QWidget* previous = row > 0 ? CountEdit.Made(row - 1) : nullptr;
+  for (TREdit* edit : {amount, count}) {
+    edit->UseCaretStyle(caretStyle_);
+    edit->setVisible(sheet_.IsRowVisible(row));
+    edit->setCursor(artwork::ProgramCursor(103));
+    // Every field starts with the colours of the first: one palette, built once.
+    if (row == 0 && edit == amount) {
+      edit->SetBackground(EditColor);
+      fieldPalette_ = edit->palette();
+    } else {
+      edit->setPalette(fieldPalette_);
     }
+    connect(edit, &QLineEdit::textChanged, this,
+            [this, edit](const QString& text) { EditChange(edit, text); });
+    if (previous) setTabOrder(previous, edit);
+    previous = edit;
+    NameForScreenReaders(*edit);
+    // The rows of the start are handed over once the input and the snapshot exist.
+    if (input_) input_->Watch(edit);
+    if (snapshot_) snapshot_->AddLive(edit);
   }
 }
 
@@ -271,9 +287,9 @@ void TForm1::CreateFieldMenusAndInput() {
   input_ = new FieldInput(
       this, {sheet_, AmountEdit, CountEdit, lv, services_.clipboard, services_.errors, *menus_,
              keys_, [this] { ShowCaretOfFocusedField(); }});
-  for (int row = 0; row < PayoutSheet::RowCount; ++row) {
-    input_->Watch(AmountEdit[row]);
-    input_->Watch(CountEdit[row]);
+  for (int row = 0; row < rowsMade_; ++row) {
+    input_->Watch(AmountEdit.Made(row));
+    input_->Watch(CountEdit.Made(row));
   }
   input_->Watch(lv);
   // Keys held while a menu opens or another program comes up are released where the window does
@@ -290,8 +306,10 @@ void TForm1::CreateFieldMenusAndInput() {
 // Created last, so that it lies over the pictures and labels.
 void TForm1::CreateSnapshot() {
   std::vector<QWidget*> live = {lv};
-  live.insert(live.end(), AmountEdit.begin(), AmountEdit.end());
-  live.insert(live.end(), CountEdit.begin(), CountEdit.end());
+  for (int row = 0; row < rowsMade_; ++row) {
+    live.push_back(AmountEdit.Made(row));
+    live.push_back(CountEdit.Made(row));
+  }
   snapshot_ = new InactiveSnapshot(
       {this, BackColor, Image1, lv->viewport(), std::move(live), [this] { StartWindowDrag(); }});
   Snapshot = snapshot_->Snapshot();
@@ -350,10 +368,10 @@ void TForm1::paintEvent(QPaintEvent*) {
     lines.append(QRect(around.left(), around.top(), 1, height));
     lines.append(QRect(around.left() + around.width(), around.top(), 1, height));
   };
-  for (int row = 0; row < PayoutSheet::RowCount; ++row) {
-    if (!AmountEdit[row]->isVisibleTo(this)) continue;
-    frame(AmountEdit[row]);
-    frame(CountEdit[row]);
+  for (int row = 0; row < rowsMade_; ++row) {
+    if (!AmountEdit.Made(row)->isVisibleTo(this)) continue;
+    frame(AmountEdit.Made(row));
+    frame(CountEdit.Made(row));
   }
   for (const QLabel* label : HeaderLabel) frame(label);
   frame(lv);
@@ -420,6 +438,8 @@ void TForm1::ShowResult() {
 void TForm1::ShowRowVisibility() {
   for (int row = 0; row < PayoutSheet::RowCount; ++row) {
     const bool visible = sheet_.IsRowVisible(row);
+    // A hidden row that was never made stays unmade.
+    if (!visible && row >= rowsMade_) break;
     AmountEdit[row]->setVisible(visible);
     CountEdit[row]->setVisible(visible);
   }

@@ -9,6 +9,7 @@
 #include "ui/key_commands.h"
 
 #include <QColor>
+#include <QPalette>
 #include <QRect>
 #include <QRegion>
 #include <QWidget>
@@ -98,6 +99,8 @@ class TForm1 : public QWidget, private SheetObserver, private BackupObserver {
   // Building the window, in this order.
   void CreateResultList();
   void CreateFields();
+  void MakeRowsUpTo(int lastRow);
+  void MakeRow(int row);
   void CreateButtons();
   void PlaceButtons();
   void CreateHeaderLabels();
@@ -145,6 +148,8 @@ class TForm1 : public QWidget, private SheetObserver, private BackupObserver {
   FieldMenus* menus_ = nullptr;
   FieldInput* input_ = nullptr;
   InactiveSnapshot* snapshot_ = nullptr;
+  int rowsMade_ = 0;
+  QPalette fieldPalette_;
   std::array<std::unique_ptr<CommandButton>, ButtonCount> buttons_;
   QRect workArea_;
   QRegion windowRegion_;

@@ -143,11 +143,13 @@ void ShowAvailability(QWidget* button, bool available) {
   QAccessible::updateAccessibility(&event);
 }
 
+void NameForScreenReaders(TREdit& field) {
+  const QString name =
+      field.IsAmount() ? QStringLiteral("Betrag Zeile %1") : QStringLiteral("Anzahl Zeile %1");
+  field.setAccessibleName(name.arg(field.Tag() + 1));
+}
+
 void NameForScreenReaders(TForm1& form) {
-  for (int row = 0; row < PayoutSheet::RowCount; ++row) {
-    form.AmountEdit[row]->setAccessibleName(QStringLiteral("Betrag Zeile %1").arg(row + 1));
-    form.CountEdit[row]->setAccessibleName(QStringLiteral("Anzahl Zeile %1").arg(row + 1));
-  }
   for (const CommandInfo& command : CommandTable) {
     Picture* face = form.Button(command.id).Face();
     Expose(face, Kind::PictureButton);

@@ -3,10 +3,10 @@
 #include "core/sheet.h"
 #include "platform/clipboard.h"
 #include "platform/error_handler.h"
+#include "ui/field_column.h"
 
 #include <QObject>
 
-#include <array>
 #include <functional>
 
 class QKeyEvent;
@@ -19,8 +19,6 @@ namespace pavenzo {
 class FieldMenus;
 class KeyCommands;
 class TREdit;
-
-using FieldColumn = std::array<TREdit*, PayoutSheet::RowCount>;
 
 // What the entry fields do with keys and the mouse, watched before the fields see them: the
 // window's key commands first, then the arrows between fields, then typing, which takes only

@@ -31,6 +31,11 @@ InactiveSnapshot::InactiveSnapshot(Parts parts)
           });
 }
 
+void InactiveSnapshot::AddLive(QWidget* control) {
+  parts_.liveControls.push_back(control);
+  control->raise();
+}
+
 void InactiveSnapshot::AppDeactivate() {
   appActive_ = false;
   AwaitActivatingPress(false);

@@ -35,6 +35,8 @@ class InactiveSnapshot : public QObject {
   explicit InactiveSnapshot(Parts parts);
 
   Picture* Snapshot() const { return snapshot_; }
+  // A control made later stays in front of the snapshot as well.
+  void AddLive(QWidget* control);
   bool AppActive() const { return appActive_; }
 
   void AppDeactivate();

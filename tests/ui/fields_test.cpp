@@ -24,6 +24,7 @@ class FieldsTest : public QObject {
   void TextsFromTheSheetDoNotComeBackAsEdits();
   void ControlShortcutsDoNothingButShiftInsertPastesUpToTheLimit();
   void TabGoesThroughTheVisibleFieldsAndWraps();
+  void LaterRowsAreMadeOnFirstUseAsTheFirstWere();
   void ArrowsWrapAtTheEdges_data();
   void ArrowsWrapAtTheEdges();
   void RightAndLeftJumpOnlyAtTheTextsEdge();
@@ -138,6 +139,32 @@ void FieldsTest::TabGoesThroughTheVisibleFieldsAndWraps() {
   f->count(9)->setFocus();
   QTest::keyClick(f->count(9), Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), f->amount(0));
+}
+
+// The start makes the ten rows it shows; the others come when they are first needed, and then
+// they are fields like the first ones.
+void FieldsTest::LaterRowsAreMadeOnFirstUseAsTheFirstWere() {
+  QCOMPARE(f->form->findChildren<TREdit*>().size(), 20);
+  f->form->ExpandRows();
+  QCOMPARE(f->form->findChildren<TREdit*>().size(), 40);
+  TREdit* amount = f->amount(12);
+  TREdit* count = f->count(12);
+  QVERIFY(amount->isVisible() && count->isVisible());
+  QCOMPARE(amount->geometry(), QRect(246, 300, 100, 17));
+  QCOMPARE(count->geometry(), QRect(349, 300, 27, 17));
+  QCOMPARE(amount->palette().color(QPalette::Base), QColor(245, 255, 245));
+  QCOMPARE(amount->accessibleName(), QString("Betrag Zeile 13"));
+  QCOMPARE(count->accessibleName(), QString("Anzahl Zeile 13"));
+  f->count(11)->setFocus();
+  QTest::keyClick(f->count(11), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), amount);
+  QTest::keyClicks(amount, "12a,5");
+  QCOMPARE(Q(f->sheet().Amount(12)), QString("12,5"));
+  // A hidden row that is asked for is made hidden, together with the rows before it.
+  QVERIFY(!f->amount(25)->isVisibleTo(f->form.get()));
+  QCOMPARE(f->form->findChildren<TREdit*>().size(), 52);
+  f->form->ShrinkRows();
+  QVERIFY(!amount->isVisibleTo(f->form.get()));
 }
 
 void FieldsTest::ArrowsWrapAtTheEdges_data() {

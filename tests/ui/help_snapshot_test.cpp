@@ -40,6 +40,7 @@ class HelpSnapshotTest : public QObject {
   void MakeGrayGivesTheNearestGray_data();
   void MakeGrayGivesTheNearestGray();
   void InactiveWindowShowsAGrayedSnapshotUnderTheFields();
+  void FieldsMadeLaterStayInFrontOfTheSnapshot();
   void ActivationClearsTheSnapshotAndALogoClickMovesTheWindow();
   void ClickThatActivatesTheWindowPressesNoButton();
 
@@ -165,6 +166,16 @@ void HelpSnapshotTest::InactiveWindowShowsAGrayedSnapshotUnderTheFields() {
   QVERIFY(!w.Snapshot->isVisible());
   QCOMPARE(w.lv->viewport()->cursor().pixmap().cacheKey(),
            artwork::ProgramCursor(100).pixmap().cacheKey());
+}
+
+void HelpSnapshotTest::FieldsMadeLaterStayInFrontOfTheSnapshot() {
+  TForm1& w = *f->form;
+  w.ExpandRows();
+  SetApplicationState(Qt::ApplicationInactive);
+  QVERIFY(w.Snapshot->isVisible());
+  for (TREdit* field : {f->amount(15), f->count(15)}) {
+    QVERIFY(w.childAt(field->geometry().center()) == field);
+  }
 }
 
 void HelpSnapshotTest::ActivationClearsTheSnapshotAndALogoClickMovesTheWindow() {
