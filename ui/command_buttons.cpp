@@ -9,12 +9,15 @@ namespace pavenzo {
 CommandButton::CommandButton(QWidget* parent, const CommandInfo& info)
     : info_(&info), face_(new Picture(parent)), pressed_(new Picture(parent)) {
   face_->setObjectName(QString::fromLatin1(info.name));
-  face_->SetPicture(artwork::ButtonPicture(QString::fromLatin1(info.name)));
+  // A button with looks starts with its enabled look, which the window's first look of the
+  // buttons finds drawn already.
+  face_->SetPicture(
+      artwork::ButtonPicture(QString::fromLatin1(HasLooks() ? info.enabledLook : info.name)));
   face_->setToolTip(QString::fromUtf8(info.hint));
   face_->setCursor(artwork::ProgramCursor(101));
   pressed_->setObjectName(QString::fromLatin1(info.pressedName));
-  pressed_->SetPicture(artwork::ButtonPicture(QString::fromLatin1(info.pressedName)));
-  // The press belongs to the button underneath; the companion only shows it.
+  // The press belongs to the button underneath; the companion only shows it, and its picture
+  // is drawn when the button is first held down.
   pressed_->setAttribute(Qt::WA_TransparentForMouseEvents);
   pressed_->hide();
 }
@@ -25,6 +28,10 @@ void CommandButton::PlaceAt(int left, int top) {
 }
 
 void CommandButton::ShowPressed(bool shown) {
+  if (shown && pressed_->Pixmap().isNull()) {
+    pressed_->SetPicture(artwork::ButtonPicture(QString::fromLatin1(info_->pressedName)));
+    pressed_->setGeometry(face_->geometry());
+  }
   pressed_->setVisible(shown);
 }
 

@@ -107,6 +107,10 @@ void CommandsTest::ReleaseCountsWhereverThePointerIs() {
   Picture* face = f->button(ButtonId::recho).Face();
   QTest::mousePress(face, Qt::LeftButton, {}, QPoint(5, 5));
   QVERIFY(f->PressedShown(ButtonId::recho));
+  // The pressed picture, drawn at the first press, lies exactly over the button.
+  const Picture* pressed = f->button(ButtonId::recho).Pressed();
+  QCOMPARE(pressed->Pixmap().toImage(), artwork::ButtonPicture("rechu").toImage());
+  QCOMPARE(pressed->geometry(), face->geometry());
   QTest::mouseRelease(face, Qt::LeftButton, {}, QPoint(-200, 300));
   QVERIFY(!f->PressedShown(ButtonId::recho));
   QCOMPARE(f->form->Label2->text(), QString("70.715,23"));
