@@ -61,9 +61,14 @@ PY
 
 # Resident memory once the window is on the screen and the start has settled.
 rss_after_start() {
-  "$1" >/dev/null 2>&1 &
+  "$1" >/dev/null 2>"$work/rss-stderr" &
   local pid=$!
-  xdotool search --sync --onlyvisible --pid "$pid" >/dev/null
+  if ! timeout 30 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null; then
+    echo "$1 showed no window within 30 s:" >&2
+    cat "$work/rss-stderr" >&2
+    kill "$pid" 2>/dev/null || true
+    exit 1
+  fi
   sleep 0.5
   awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"
   kill "$pid"
