@@ -179,7 +179,7 @@ void TForm1::CreateFields() {
 // In order, so that the tab order and the stacking follow the rows. A row that the sheet has
 // touched is made already: the sheet's changes reach the window through its fields.
 void TForm1::MakeRowsUpTo(int lastRow) {
-  while (rowsMade_ <= lastRow) MakeRow(rowsMade_++);
+  while (AmountEdit.RowsMade() <= lastRow) MakeRow(AmountEdit.RowsMade());
 }
 
 void TForm1::MakeRow(int row) {
@@ -287,7 +287,7 @@ void TForm1::CreateFieldMenusAndInput() {
   input_ = new FieldInput(
       this, {sheet_, AmountEdit, CountEdit, lv, services_.clipboard, services_.errors, *menus_,
              keys_, [this] { ShowCaretOfFocusedField(); }});
-  for (int row = 0; row < rowsMade_; ++row) {
+  for (int row = 0; row < AmountEdit.RowsMade(); ++row) {
     input_->Watch(AmountEdit.Made(row));
     input_->Watch(CountEdit.Made(row));
   }
@@ -306,7 +306,7 @@ void TForm1::CreateFieldMenusAndInput() {
 // Created last, so that it lies over the pictures and labels.
 void TForm1::CreateSnapshot() {
   std::vector<QWidget*> live = {lv};
-  for (int row = 0; row < rowsMade_; ++row) {
+  for (int row = 0; row < AmountEdit.RowsMade(); ++row) {
     live.push_back(AmountEdit.Made(row));
     live.push_back(CountEdit.Made(row));
   }
@@ -368,7 +368,7 @@ void TForm1::paintEvent(QPaintEvent*) {
     lines.append(QRect(around.left(), around.top(), 1, height));
     lines.append(QRect(around.left() + around.width(), around.top(), 1, height));
   };
-  for (int row = 0; row < rowsMade_; ++row) {
+  for (int row = 0; row < AmountEdit.RowsMade(); ++row) {
     if (!AmountEdit.Made(row)->isVisibleTo(this)) continue;
     frame(AmountEdit.Made(row));
     frame(CountEdit.Made(row));
@@ -439,7 +439,7 @@ void TForm1::ShowRowVisibility() {
   for (int row = 0; row < PayoutSheet::RowCount; ++row) {
     const bool visible = sheet_.IsRowVisible(row);
     // A hidden row that was never made stays unmade.
-    if (!visible && row >= rowsMade_) break;
+    if (!visible && row >= AmountEdit.RowsMade()) break;
     AmountEdit[row]->setVisible(visible);
     CountEdit[row]->setVisible(visible);
   }

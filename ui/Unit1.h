@@ -148,7 +148,6 @@ class TForm1 : public QWidget, private SheetObserver, private BackupObserver {
   FieldMenus* menus_ = nullptr;
   FieldInput* input_ = nullptr;
   InactiveSnapshot* snapshot_ = nullptr;
-  int rowsMade_ = 0;
   QPalette fieldPalette_;
   std::array<std::unique_ptr<CommandButton>, ButtonCount> buttons_;
   QRect workArea_;

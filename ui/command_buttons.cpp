@@ -24,13 +24,17 @@ CommandButton::CommandButton(QWidget* parent, const CommandInfo& info)
 
 void CommandButton::PlaceAt(int left, int top) {
   face_->move(left, top);
+  CoverFace();
+}
+
+void CommandButton::CoverFace() {
   pressed_->setGeometry(face_->geometry());
 }
 
 void CommandButton::ShowPressed(bool shown) {
   if (shown && pressed_->Pixmap().isNull()) {
     pressed_->SetPicture(artwork::ButtonPicture(QString::fromLatin1(info_->pressedName)));
-    pressed_->setGeometry(face_->geometry());
+    CoverFace();
   }
   pressed_->setVisible(shown);
 }

@@ -31,6 +31,9 @@ class CommandButton {
   bool HasLooks() const { return info_->enabledLook != nullptr; }
 
  private:
+  // The pressed companion lies exactly over the button.
+  void CoverFace();
+
   const CommandInfo* info_;
   Picture* face_;
   Picture* pressed_;

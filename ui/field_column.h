@@ -20,7 +20,12 @@ class FieldColumn {
   using Maker = std::function<void(int lastRow)>;
 
   void SetMaker(Maker maker) { maker_ = std::move(maker); }
-  void Put(int row, TREdit* field) { fields_[row] = field; }
+  // Rows are made in order, so the ones made are the first RowsMade().
+  void Put(int row, TREdit* field) {
+    fields_[row] = field;
+    made_ = row + 1;
+  }
+  int RowsMade() const { return made_; }
 
   TREdit* operator[](int row) const {
     if (!fields_[row] && maker_) maker_(row);
@@ -31,6 +36,7 @@ class FieldColumn {
 
  private:
   std::array<TREdit*, PayoutSheet::RowCount> fields_{};
+  int made_ = 0;
   Maker maker_;
 };
 
