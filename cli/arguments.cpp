@@ -367,7 +367,7 @@ std::string HelpText() {
          "  --format text|csv|json  Text zum Lesen (Vorgabe), CSV für eine\n"
          "              Tabellenkalkulation, JSON für Programme (Beträge in Cent)\n"
          "\n"
-         "  --help      diese Hilfe\n"
+         "  -h, --help  diese Hilfe\n"
          "  --version   die Version\n"
          "\n"
          "Ein Wert steht nach einem Leerzeichen oder nach \"=\": --style 2 oder --style=2.\n"

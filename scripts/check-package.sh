@@ -31,6 +31,7 @@ echo "-- $deb ($(stat -c %s "$deb") bytes)"
   echo usr/libexec/pavenzo/pavenzo-pdf
   echo usr/libexec/pavenzo/pavenzo-printing.so
   echo usr/share/applications/de.pavenzo.Pavenzo.desktop
+  echo usr/share/bash-completion/completions/pavenzo
   echo usr/share/bash-completion/completions/pavenzo-report
   echo usr/share/doc/pavenzo/CHANGELOG.md.gz
   echo usr/share/doc/pavenzo/changelog.gz
@@ -39,6 +40,8 @@ echo "-- $deb ($(stat -c %s "$deb") bytes)"
     echo "usr/share/icons/hicolor/${size}x${size}/apps/de.pavenzo.Pavenzo.png"
   done
   echo usr/share/icons/hicolor/scalable/apps/de.pavenzo.Pavenzo.svg
+  echo usr/share/man/de/man1/pavenzo-report.1.gz
+  echo usr/share/man/de/man1/pavenzo.1.gz
   echo usr/share/man/man1/pavenzo-report.1.gz
   echo usr/share/man/man1/pavenzo.1.gz
   echo usr/share/metainfo/de.pavenzo.Pavenzo.metainfo.xml

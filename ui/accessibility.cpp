@@ -46,7 +46,7 @@ const QStringList ResultColumnNames = {QString(), QStringLiteral("Stück"), QStr
 // them however late a screen reader first asks.
 constexpr auto KindProperty = "pavenzoAccessibleKind";
 constexpr auto UnavailableProperty = "pavenzoUnavailable";
-enum class Kind { None, PictureButton, Picture, Sum };
+enum class Kind { None, PictureButton, Picture, Sum, Window };
 
 Kind KindOf(const QObject* object) {
   return static_cast<Kind>(object->property(KindProperty).toInt());
@@ -114,6 +114,10 @@ QAccessibleInterface* MakeInterface(const QString&, QObject* object) {
       return new PictureButtonInterface(widget);
     case Kind::Picture:
       return new OwnInterface(widget, QAccessible::Graphic);
+    // A window without a frame of its own is still the program's window to a screen reader,
+    // which would otherwise call it a filler.
+    case Kind::Window:
+      return new OwnInterface(widget, QAccessible::Window);
     case Kind::Sum:
       if (auto* label = qobject_cast<QLabel*>(widget)) return new SumInterface(label);
       return nullptr;
@@ -150,6 +154,7 @@ void NameForScreenReaders(TREdit& field) {
 }
 
 void NameForScreenReaders(TForm1& form) {
+  Expose(&form, Kind::Window);
   for (const CommandInfo& command : CommandTable) {
     Picture* face = form.Button(command.id).Face();
     Expose(face, Kind::PictureButton);
@@ -162,6 +167,7 @@ void NameForScreenReaders(TForm1& form) {
 }
 
 void NameForScreenReaders(TForm2& help) {
+  Expose(&help, Kind::Window);
   Expose(help.Image1, Kind::Picture);
   help.Image1->setAccessibleName(QStringLiteral("Hinweis"));
   help.Image1->setAccessibleDescription(QString::fromUtf8(HelpText));

@@ -10,6 +10,7 @@
 #include "ui/loaded_printing.h"
 #include "ui/print_dialogs.h"
 #include "ui/result_menu.h"
+#include "ui/start_options.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -20,8 +21,8 @@
 #include <QTranslator>
 
 #include <cstdio>
-#include <optional>
 #include <string_view>
+#include <vector>
 
 #ifndef PAVENZO_VERSION
 #define PAVENZO_VERSION "?"
@@ -33,65 +34,24 @@ namespace {
 // to its menu entry.
 constexpr auto DesktopId = "de.pavenzo.Pavenzo";
 
-constexpr auto HelpText =
-    "Aufruf:\n"
-    "  pavenzo [DATEI.pvz]\n"
-    "\n"
-    "Öffnet das Auszahlungsblatt: für bis zu 30 Zeilen aus Betrag und Anzahl berechnet\n"
-    "Pavenzo, wie viele Scheine und Münzen jedes Euro-Werts sie passend auszahlen.\n"
-    "Mit einer Pavenzo-Datei beginnt es mit deren Zeilen, wie \"Werte laden\" sie lädt.\n"
-    "\n"
-    "  --help      diese Hilfe\n"
-    "  --version   die Version\n"
-    "\n"
-    "Die Liste ohne Fenster, für Skripte: pavenzo-report.\n";
-
-// --help and --version answer before the window system is reached, so that they work without a
-// display. They win wherever they stand, up to a "--" after which every word is a file name.
-std::optional<int> AnswerWithoutWindow(int argc, char* argv[]) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view word = argv[i];
-    if (word == "--") break;
-    if (word == "--help" || word == "-h") {
-      std::fputs(HelpText, stdout);
-      return 0;
-    }
-    if (word == "--version") {
-      std::printf("pavenzo %s\n", PAVENZO_VERSION);
-      return 0;
-    }
-  }
-  return std::nullopt;
-}
-
-struct StartFile {
-  std::optional<QString> path;
-  QString error;
-};
-
-// What is left once Qt has taken its own options: at most one value file.
-StartFile FileToOpen(QStringList words) {
-  StartFile start;
-  bool namesOnly = false;
-  for (const QString& word : words.mid(1)) {
-    if (!namesOnly && word == QLatin1String("--")) {
-      namesOnly = true;
-    } else if (!namesOnly && word.startsWith(QLatin1Char('-')) && word != QLatin1String("-")) {
-      start.error = QStringLiteral("unbekannte Option %1").arg(word);
-    } else if (start.path) {
-      start.error = QStringLiteral("nur eine Datei kann geladen werden");
-    } else {
-      start.path = word;
-    }
-    if (!start.error.isEmpty()) break;
-  }
-  return start;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (const std::optional<int> status = AnswerWithoutWindow(argc, argv)) return *status;
+  const pavenzo::StartOptions start =
+      pavenzo::ReadStartOptions(std::vector<std::string_view>(argv + 1, argv + argc));
+  switch (start.answer) {
+    case pavenzo::StartOptions::Answer::Help:
+      std::fputs(pavenzo::StartHelpText, stdout);
+      return 0;
+    case pavenzo::StartOptions::Answer::Version:
+      std::printf("pavenzo %s\n", PAVENZO_VERSION);
+      return 0;
+    case pavenzo::StartOptions::Answer::Refused:
+      std::fprintf(stderr, "pavenzo: %s (--help zeigt den Aufruf)\n", start.error.c_str());
+      return 1;
+    case pavenzo::StartOptions::Answer::Window:
+      break;
+  }
 
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Pavenzo"));
@@ -105,12 +65,6 @@ int main(int argc, char* argv[]) {
   if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QApplication::installTranslator(&qtTexts);
-  }
-
-  const StartFile start = FileToOpen(QApplication::arguments());
-  if (!start.error.isEmpty()) {
-    std::fprintf(stderr, "pavenzo: %s (--help zeigt den Aufruf)\n", qUtf8Printable(start.error));
-    return 1;
   }
 
   pavenzo::QtClipboard clipboard;
@@ -131,6 +85,9 @@ int main(int argc, char* argv[]) {
   pavenzo::QuitAfterFirstFrameIfAsked(&form1);
   form1.show();
   // The dialog would hand over the full path; so the message names the file the same way.
-  if (start.path) form1.LoadValuesFrom(QFileInfo(*start.path).absoluteFilePath().toStdString());
+  if (start.file) {
+    form1.LoadValuesFrom(
+        QFileInfo(QString::fromLocal8Bit(*start.file)).absoluteFilePath().toStdString());
+  }
   return application.exec();
 }

@@ -249,6 +249,11 @@ void AccessibilityTest::AScreenReaderListeningWhileTheWindowIsBuiltFindsTheSame(
   QCOMPARE(Interface(f->button(ButtonId::recho).Face())->role(), QAccessible::Button);
   QCOMPARE(Name(f->form->Label2), QString("Summe"));
   QCOMPARE(Interface(f->form2->Image1)->role(), QAccessible::Graphic);
+  // Both windows are frames to the screen reader, named by their titles.
+  for (QWidget* window : {static_cast<QWidget*>(f->form.get()), static_cast<QWidget*>(f->form2)}) {
+    QCOMPARE(Interface(window)->role(), QAccessible::Window);
+    QCOMPARE(Interface(window)->text(QAccessible::Name), window->windowTitle());
+  }
   static std::vector<std::pair<QObject*, QAccessible::Event>> told;
   told.clear();
   QAccessible::installUpdateHandler(
