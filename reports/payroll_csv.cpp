@@ -1,6 +1,9 @@
 #include "reports/payroll_csv.h"
 
 #include "core/german_number.h"
+#include "platform/escape_controls.h"
+
+#include <string_view>
 
 namespace pavenzo {
 namespace {
@@ -20,6 +23,16 @@ std::string CsvField(const std::string& text) {
   return quoted + "\"";
 }
 
+// A name as a spreadsheet should show it: control characters escaped as in messages, and a
+// leading "'" where the spreadsheet would otherwise take the name for a formula and run it.
+std::string NameCell(const std::string& name) {
+  std::string cell = EscapeControls(name);
+  if (!cell.empty() && std::string_view("=+-@\t\r").find(cell.front()) != std::string_view::npos) {
+    cell.insert(0, 1, '\'');
+  }
+  return CsvField(cell);
+}
+
 std::string ColumnName(int index) {
   return DenominationEuroText(index) + " €";
 }
@@ -29,7 +42,7 @@ std::string ColumnName(int index) {
 void PayrollCsvWriter::AddEnvelope(const Envelope& envelope) {
   if (!envelopes_) return;
   const Payee& payee = envelope.payee;
-  row_ = std::to_string(payee.line) + ";" + CsvField(payee.name) + ";" +
+  row_ = std::to_string(payee.line) + ";" + NameCell(payee.name) + ";" +
          FormatMoneyCents(payee.amountCents) + ";" + std::to_string(payee.count);
   for (int i = 0; i < DenominationCount; ++i) {
     if (set_.Contains(i)) row_ += ";" + std::to_string(envelope.pieces[i]);

@@ -1,5 +1,6 @@
 #include "reports/payroll_text.h"
 
+#include "platform/escape_controls.h"
 #include "reports/clipboard_report.h"
 #include "reports/payroll_lines.h"
 #include "reports/report_content.h"
@@ -26,7 +27,11 @@ void WriteLines(std::string_view text, std::string_view lineEnd, std::ostream& o
 
 void PayrollTextWriter::AddEnvelope(const Envelope& envelope) {
   if (!envelopes_) return;
-  envelope_ = lineEnd_ + EnvelopeHeading(envelope.payee) + lineEnd_;
+  // A name may hold control characters, which a terminal would obey: shown escaped, as in
+  // messages.
+  Payee shown = envelope.payee;
+  shown.name = EscapeControls(shown.name);
+  envelope_ = lineEnd_ + EnvelopeHeading(shown) + lineEnd_;
   for (const ResultLine& line : PiecesLines(envelope.pieces)) {
     envelope_ += ReportLineText(line) + lineEnd_;
   }

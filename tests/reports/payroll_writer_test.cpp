@@ -102,13 +102,47 @@ TEST(PayrollWriterTest, NamesStayOnTheirLineAndInTheirField) {
   const ExactBreakdown breakdown(DenominationSet::All());
   const Envelope envelope{{4, "A\r\nB\t\x01\"", 100, 1}, {}};
   for (const auto& [format, expected] :
-       {std::pair{PayrollFormat::Text, std::string("Zeile 4: A  B  \", 1 × 1,00  €")},
-        {PayrollFormat::Csv, std::string("4;\"A\r\nB\t\x01\"\"\";1,00;1")},
+       {std::pair{PayrollFormat::Text, std::string(R"(Zeile 4: A\x0D\x0AB\x09\x01", 1 × 1,00  €)")},
+        {PayrollFormat::Csv, std::string(R"(4;"A\x0D\x0AB\x09\x01""";1,00;1)")},
         {PayrollFormat::Json, std::string("\"name\": \"A\\r\\nB\\t\\u0001\\\"\"")}}) {
     const auto writer = MakePayrollWriter(format, breakdown.Set(), true);
     writer->AddEnvelope(envelope);
     EXPECT_NE(writer->Finish({}, nullptr).find(expected), std::string::npos) << expected;
   }
+}
+
+// A spreadsheet runs a cell that starts like a formula, and a terminal obeys control characters.
+TEST(PayrollWriterTest, NamesReachNoSpreadsheetFormulaAndNoTerminalControl) {
+  const ExactBreakdown breakdown(DenominationSet::All());
+  struct Case {
+    std::string name;
+    std::string csv;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"=cmd|' /C calc'!A0", "4;'=cmd|' /C calc'!A0;1,00;1", "Zeile 4: =cmd|' /C calc'!A0, "},
+      {"+1+1", "4;'+1+1;1,00;1", "Zeile 4: +1+1, "},
+      {"-2+3", "4;'-2+3;1,00;1", "Zeile 4: -2+3, "},
+      {"@SUM(A1:A9)", "4;'@SUM(A1:A9);1,00;1", "Zeile 4: @SUM(A1:A9), "},
+      {"\tAnna", R"(4;\x09Anna;1,00;1)", R"(Zeile 4: \x09Anna, )"},
+      {"\rAnna", R"(4;\x0DAnna;1,00;1)", R"(Zeile 4: \x0DAnna, )"},
+      {"Anna = Bert", "4;Anna = Bert;1,00;1", "Zeile 4: Anna = Bert, "},
+      {"A\xC2\x9B"
+       "2J\x7F\x1B",
+       R"(4;A\u009B2J\x7F\x1B;1,00;1)", R"(Zeile 4: A\u009B2J\x7F\x1B, )"},
+  };
+  for (const Case& c : cases) {
+    const Envelope envelope{{4, c.name, 100, 1}, {}};
+    for (const auto& [format, expected] :
+         {std::pair{PayrollFormat::Csv, c.csv}, {PayrollFormat::Text, c.text}}) {
+      const auto writer = MakePayrollWriter(format, breakdown.Set(), true);
+      writer->AddEnvelope(envelope);
+      EXPECT_NE(writer->Finish({}, nullptr).find(expected), std::string::npos) << expected;
+    }
+  }
+  // Numbers we write are never guarded.
+  const auto writer = MakePayrollWriter(PayrollFormat::Csv, breakdown.Set(), true);
+  EXPECT_NE(writer->Finish({100, 1, {}}, nullptr).find("\r\n;Summe;1,00;1;"), std::string::npos);
 }
 
 }  // namespace
