@@ -1,5 +1,6 @@
 #include "core/exact_breakdown.h"
 #include "fuzz_check.h"
+#include "platform/utf8.h"
 #include "reports/payroll_writer.h"
 #include "reports/persons_list.h"
 
@@ -8,8 +9,21 @@
 #include <sstream>
 #include <string>
 
+namespace {
+
+bool IsUtf8(const std::string& text) {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    if (pavenzo::NextCodePoint(text, pos) == pavenzo::InvalidCodePoint) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 // A persons list of any bytes gives lines that can be paid, or a message; every line it gives
-// holds a name, an amount in range and a count, and its pieces pay the amount exactly.
+// holds a name (UTF-8 without a zero byte), an amount in range and a count, and its pieces pay the
+// amount exactly.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // Without the 1 cent coin, so that some amounts cannot be paid.
   static const pavenzo::ExactBreakdown breakdown(pavenzo::DenominationSet::All().Without(14));
@@ -24,6 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FUZZ_CHECK(payee.line > lastLine);
       lastLine = payee.line;
       FUZZ_CHECK(!payee.name.empty());
+      FUZZ_CHECK(payee.name.find('\0') == std::string::npos);
+      FUZZ_CHECK(IsUtf8(payee.name));
       FUZZ_CHECK(payee.amountCents >= 0 && payee.amountCents <= pavenzo::MaxPersonCents);
       FUZZ_CHECK(payee.count >= 1 && payee.count <= 999999);
       const auto pieces = breakdown.Of(payee.amountCents);

@@ -4,15 +4,15 @@
 #include "platform/cp1252.h"
 #include "platform/escape_controls.h"
 #include "platform/utf8.h"
+#include "reports/persons_list_amount.h"
 
-#include <algorithm>
+#include <cstring>
 #include <optional>
-#include <string_view>
 
 namespace pavenzo {
 namespace {
 
-constexpr std::size_t BufferSize = 1 << 16;
+constexpr std::size_t BlockSize = 1 << 18;
 // A line of a persons list is a few dozen bytes; a longer one is no list, and refusing it keeps
 // an unclosed quote from filling the memory.
 constexpr std::size_t MaxLineBytes = 1 << 20;
@@ -45,16 +45,24 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-bool IsUtf8(std::string_view text) {
+bool IsAscii(std::string_view text) {
+  unsigned char any = 0;
+  for (char ch : text) any |= static_cast<unsigned char>(ch);
+  return any < 0x80;
+}
+
+// Where the first byte that is not UTF-8 stands, or npos.
+std::size_t FirstNonUtf8(std::string_view text) {
   std::size_t pos = 0;
   while (pos < text.size()) {
+    const std::size_t start = pos;
     if (static_cast<unsigned char>(text[pos]) < 0x80) {
       ++pos;
     } else if (NextCodePoint(text, pos) == InvalidCodePoint) {
-      return false;
+      return start;
     }
   }
-  return true;
+  return std::string_view::npos;
 }
 
 std::string AsciiLower(std::string_view text) {
@@ -80,47 +88,6 @@ std::string Where(std::uint64_t line, std::string_view field) {
   return "Zeile " + std::to_string(line) + ", " + std::string(field) + ": ";
 }
 
-// A "." stands only between groups of three digits, as in 1.234,56: a list saved in English
-// notation ("12.50") would otherwise be paid a hundred times over.
-bool DotsAreThousands(std::string_view text) {
-  const std::size_t dot = text.find('.');
-  if (dot == std::string_view::npos) return true;
-  std::string_view whole = text.substr(0, text.find(','));
-  if (text.find('.', whole.size()) != std::string_view::npos) return false;
-  if (!whole.empty() && (whole.front() == '+' || whole.front() == '-')) whole.remove_prefix(1);
-  std::size_t group = 0;
-  bool first = true;
-  for (char ch : whole) {
-    if (ch == '.') {
-      if (group == 0 || (first && group > 3) || (!first && group != 3)) return false;
-      first = false;
-      group = 0;
-    } else if (ch >= '0' && ch <= '9') {
-      ++group;
-    } else {
-      return false;
-    }
-  }
-  return group == 3;
-}
-
-std::int64_t AmountOf(std::string_view text, std::uint64_t line) {
-  std::string_view amount = Trim(text);
-  if (amount.substr(0, 3) == "€") amount = Trim(amount.substr(3));
-  if (amount.size() >= 3 && amount.substr(amount.size() - 3) == "€") {
-    amount = Trim(amount.substr(0, amount.size() - 3));
-  }
-  if (amount.empty()) throw PersonsListError(Where(line, "Betrag") + "fehlt");
-  const std::optional<std::int64_t> cents =
-      DotsAreThousands(amount) ? ParseAmountCents(amount) : std::nullopt;
-  if (!cents) {
-    throw PersonsListError(Where(line, "Betrag") + Quoted(text) +
-                           " ist kein gültiger Betrag (höchstens 9.999.999,99, "
-                           "zwei Nachkommastellen, \".\" nur zwischen Tausendern)");
-  }
-  return *cents;
-}
-
 std::uint32_t CountOf(std::string_view text, std::uint64_t line) {
   if (Trim(text).empty()) return 1;
   const std::optional<std::int64_t> count = ParseCount(Trim(text));
@@ -131,15 +98,23 @@ std::uint32_t CountOf(std::string_view text, std::uint64_t line) {
   return static_cast<std::uint32_t>(*count);
 }
 
+// Saved as "Unicode text", a list is UTF-16: read as bytes, it would only give puzzling
+// messages about the first line. Without a byte order mark its first characters, which are
+// ASCII, still show as a zero byte beside each.
+bool LooksLikeUtf16(std::string_view start) {
+  if (start.substr(0, 2) == "\xFF\xFE" || start.substr(0, 2) == "\xFE\xFF") return true;
+  return start.size() >= 2 && (start[0] == '\0') != (start[1] == '\0');
+}
+
 }  // namespace
 
-PersonsListReader::PersonsListReader(std::istream& bytes) : bytes_(bytes), buffer_(BufferSize) {
-  Fill();
+PersonsListReader::PersonsListReader(std::istream& bytes) : bytes_(bytes), buffer_(BlockSize) {
+  ReadMore();
   const std::string_view start(buffer_.data() + pos_, end_ - pos_);
-  if (start.substr(0, 3) == "\xEF\xBB\xBF") pos_ += 3;
-  // Spreadsheets also save "Unicode text", which is UTF-16: read as bytes, it would only give
-  // puzzling messages about the first line.
-  if (start.substr(0, 2) == "\xFF\xFE" || start.substr(0, 2) == "\xFE\xFF") {
+  if (start.substr(0, 3) == "\xEF\xBB\xBF") {
+    pos_ += 3;
+    utf8Only_ = true;
+  } else if (LooksLikeUtf16(start)) {
     throw PersonsListError(AtLine(1) +
                            "Die Liste ist in UTF-16 gespeichert; bitte als CSV "
                            "(UTF-8 oder Windows-1252) speichern");
@@ -147,14 +122,14 @@ PersonsListReader::PersonsListReader(std::istream& bytes) : bytes_(bytes), buffe
   DetectSeparator();
 }
 
-bool PersonsListReader::Fill() {
+bool PersonsListReader::ReadMore() {
   if (atEnd_) return false;
-  // Keeps what is left; the separator is found within one buffer's first line.
+  // Keeps the line begun so far at the front, with room for a block after it.
   const std::size_t left = end_ - pos_;
-  std::copy(buffer_.begin() + static_cast<std::ptrdiff_t>(pos_),
-            buffer_.begin() + static_cast<std::ptrdiff_t>(end_), buffer_.begin());
+  if (pos_ > 0) std::memmove(buffer_.data(), buffer_.data() + pos_, left);
   pos_ = 0;
   end_ = left;
+  if (buffer_.size() - end_ < BlockSize / 2) buffer_.resize(end_ + BlockSize);
   bytes_.read(buffer_.data() + end_, static_cast<std::streamsize>(buffer_.size() - end_));
   const auto got = static_cast<std::size_t>(bytes_.gcount());
   if (bytes_.bad()) throw PersonsListUnreadable("Die Liste kann nicht gelesen werden");
@@ -183,81 +158,144 @@ void PersonsListReader::DetectSeparator() {
   separator_ = seen[0] ? ';' : seen[1] ? '\t' : seen[2] ? ',' : ';';
 }
 
-bool PersonsListReader::ReadRecord() {
-  record_.clear();
-  fieldEnds_.clear();
-  if (pos_ == end_ && !Fill()) return false;
-  ++line_;
-  enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted } state = State::FieldStart;
+// A quoted field from its opening quote at `start`; returns where it ends, or `size` when the
+// bytes so far do not hold its end. Text after the closing quote belongs to the field as it
+// stands, as spreadsheets read it.
+std::size_t PersonsListReader::QuotedField(const char* data, std::size_t start, std::size_t size,
+                                           bool final, FieldSpan& span) {
+  std::size_t run = start + 1;
+  std::size_t from = run;
+  bool copied = false;
+  const std::size_t scratchStart = unquoted_.size();
   for (;;) {
-    if (pos_ == end_ && !Fill()) {
-      if (state == State::Quoted) {
-        throw PersonsListError(AtLine(line_) + "Anführungszeichen wird nicht geschlossen");
-      }
-      break;
+    const void* found = std::memchr(data + from, '"', size - from);
+    if (found == nullptr) {
+      if (final) throw PersonsListError(AtLine(line_) + "Anführungszeichen wird nicht geschlossen");
+      return size;
     }
-    const char ch = buffer_[pos_++];
-    if (state == State::Quoted) {
-      if (ch == '"') {
-        state = State::QuoteInQuoted;
-      } else {
-        // The run up to the next quote at once.
-        const std::size_t from = pos_ - 1;
-        std::size_t to = pos_;
-        while (to < end_ && buffer_[to] != '"') ++to;
-        record_.append(buffer_.data() + from, to - from);
-        pos_ = to;
-      }
-    } else if (ch == '"' && state == State::FieldStart) {
-      state = State::Quoted;
-    } else if (ch == '"' && state == State::QuoteInQuoted) {
-      record_.push_back('"');
-      state = State::Quoted;
-    } else if (ch == separator_) {
-      fieldEnds_.push_back(record_.size());
-      state = State::FieldStart;
-    } else if (ch == '\n') {
-      break;
-    } else if (ch == '\r') {
-      if (pos_ == end_) Fill();
-      if (pos_ < end_ && buffer_[pos_] == '\n') ++pos_;
-      break;
+    const auto quote = static_cast<std::size_t>(static_cast<const char*>(found) - data);
+    if (quote + 1 == size && !final) return size;
+    if (quote + 1 < size && data[quote + 1] == '"') {
+      unquoted_.append(data + run, quote + 1 - run);
+      copied = true;
+      run = from = quote + 2;
+      continue;
+    }
+    std::size_t tail = quote + 1;
+    while (tail < size && data[tail] != separator_ && data[tail] != '\n' && data[tail] != '\r') {
+      ++tail;
+    }
+    if (tail == size && !final) return size;
+    if (copied || tail > quote + 1) {
+      unquoted_.append(data + run, quote - run);
+      unquoted_.append(data + quote + 1, tail - quote - 1);
+      span = {start, scratchStart, unquoted_.size() - scratchStart, true};
     } else {
-      // The run up to the end of the field at once; a quote inside it is a character.
-      const std::size_t from = pos_ - 1;
-      std::size_t to = pos_;
-      while (to < end_ && buffer_[to] != separator_ && buffer_[to] != '\n' && buffer_[to] != '\r') {
-        ++to;
-      }
-      record_.append(buffer_.data() + from, to - from);
-      pos_ = to;
-      state = State::Unquoted;
+      span = {start, run, quote - run, false};
     }
-    if (record_.size() + fieldEnds_.size() > MaxLineBytes) {
-      throw PersonsListError(AtLine(line_) + "länger als 1 MiB");
-    }
+    return tail;
   }
-  fieldEnds_.push_back(record_.size());
+}
 
-  if (!windows1252_ && !IsUtf8(record_)) windows1252_ = true;
-  if (windows1252_) {
-    // Decoded field by field, so the field ends stay right.
-    std::string decoded;
-    std::size_t start = 0;
-    for (std::size_t& fieldEnd : fieldEnds_) {
-      decoded += Cp1252ToUtf8(std::string_view(record_).substr(start, fieldEnd - start));
-      start = fieldEnd;
-      fieldEnd = decoded.size();
+PersonsListReader::Split PersonsListReader::SplitLine(const char* data, std::size_t start,
+                                                      std::size_t size, bool final,
+                                                      std::size_t& lineEnd, std::size_t& next) {
+  spans_.clear();
+  unquoted_.clear();
+  std::size_t i = start;
+  for (;;) {
+    FieldSpan span{i, i, 0, false};
+    if (i < size && data[i] == '"') {
+      i = QuotedField(data, i, size, final, span);
+      if (i == size && !final) return Split::NeedMore;
+    } else {
+      // A quote inside an unquoted field is a character of it.
+      while (i < size && data[i] != separator_ && data[i] != '\n' && data[i] != '\r') ++i;
+      span.size = i - span.begin;
     }
-    record_ = std::move(decoded);
+    spans_.push_back(span);
+    if (i == size) {
+      if (!final) return Split::NeedMore;
+      lineEnd = next = i;
+      return Split::Done;
+    }
+    if (data[i] == separator_) {
+      ++i;
+      continue;
+    }
+    lineEnd = i;
+    if (data[i] == '\n') {
+      next = i + 1;
+      return Split::Done;
+    }
+    if (i + 1 == size && !final) return Split::NeedMore;
+    next = i + 1 < size && data[i + 1] == '\n' ? i + 2 : i + 1;
+    return Split::Done;
   }
+}
+
+void PersonsListReader::ResolveFields(const char* data) {
+  fields_.clear();
+  for (const FieldSpan& span : spans_) {
+    fields_.emplace_back(span.unquoted ? unquoted_.data() + span.begin : data + span.begin,
+                         span.size);
+  }
+}
+
+// A line that is not UTF-8 is Windows-1252, which keeps every ASCII byte and makes none, so the
+// decoded line splits into the same fields.
+void PersonsListReader::DecodeLine(std::string_view raw) {
+  const std::size_t bad = FirstNonUtf8(raw);
+  if (bad == std::string_view::npos) return;
+  if (utf8Only_) {
+    const std::size_t at = static_cast<std::size_t>(raw.data() - buffer_.data()) + bad;
+    std::size_t field = 0;
+    while (field + 1 < spans_.size() && spans_[field + 1].start <= at) ++field;
+    const std::size_t fieldEnd = field + 1 < spans_.size()
+                                     ? spans_[field + 1].start - 1
+                                     : raw.data() - buffer_.data() + raw.size();
+    throw PersonsListError(Where(line_, ColumnName(field)) +
+                           Quoted(std::string_view(buffer_.data() + spans_[field].start,
+                                                   fieldEnd - spans_[field].start)) +
+                           " ist kein UTF-8, obwohl die Liste mit BOM als UTF-8 gespeichert ist");
+  }
+  decoded_.clear();
+  AppendCp1252AsUtf8(decoded_, raw);
+  std::size_t lineEnd = 0;
+  std::size_t next = 0;
+  SplitLine(decoded_.data(), 0, decoded_.size(), true, lineEnd, next);
+  lineIsWindows1252_ = true;
+}
+
+bool PersonsListReader::ReadRecord() {
+  if (pos_ == end_) ReadMore();
+  if (pos_ == end_) return false;
+  ++line_;
+  std::size_t lineEnd = 0;
+  std::size_t next = 0;
+  while (SplitLine(buffer_.data(), pos_, end_, atEnd_, lineEnd, next) == Split::NeedMore) {
+    if (end_ - pos_ > MaxLineBytes) throw PersonsListError(AtLine(line_) + "länger als 1 MiB");
+    ReadMore();
+  }
+  if (lineEnd - pos_ > MaxLineBytes) throw PersonsListError(AtLine(line_) + "länger als 1 MiB");
+  const std::string_view raw(buffer_.data() + pos_, lineEnd - pos_);
+  lineIsWindows1252_ = false;
+  if (!IsAscii(raw)) DecodeLine(raw);
+  ResolveFields(lineIsWindows1252_ ? decoded_.data() : buffer_.data());
+  pos_ = next;
   return true;
 }
 
 std::string_view PersonsListReader::Field(std::size_t index) const {
-  if (index >= fieldEnds_.size()) return {};
-  const std::size_t start = index == 0 ? 0 : fieldEnds_[index - 1];
-  return std::string_view(record_).substr(start, fieldEnds_[index] - start);
+  if (index >= fields_.size()) return {};
+  return fields_[index];
+}
+
+std::string PersonsListReader::ColumnName(std::size_t index) const {
+  if (index == nameColumn_) return "Name";
+  if (index == amountColumn_) return "Betrag";
+  if (hasCountColumn_ && index == countColumn_) return "Anzahl";
+  return "Spalte " + std::to_string(index + 1);
 }
 
 bool PersonsListReader::TakeHeader() {
@@ -271,7 +309,7 @@ bool PersonsListReader::TakeHeader() {
                                     {"anzahl", "count", Role::Count}};
   std::optional<std::size_t> columns[3];
   bool isHeader = false;
-  for (std::size_t i = 0; i < fieldEnds_.size(); ++i) {
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
     const std::string cell = AsciiLower(Trim(Field(i)));
     for (const Known& known : Names) {
       if (cell != known.german && cell != known.english) continue;
@@ -297,20 +335,74 @@ bool PersonsListReader::TakeHeader() {
   return true;
 }
 
+// A name reaches documents, spreadsheets and terminals, so what no name can hold stops here: a
+// zero byte, and the bytes that Windows-1252 leaves without a character.
+void PersonsListReader::CheckName(std::string_view name) const {
+  if (name.find('\0') != std::string_view::npos) {
+    throw PersonsListError(Where(line_, "Name") + Quoted(name) + " enthält ein Nullzeichen");
+  }
+  if (!lineIsWindows1252_) return;
+  // Decoded, those bytes are the only C1 controls of the line.
+  for (std::size_t i = 0; i + 1 < name.size(); ++i) {
+    const auto second = static_cast<unsigned char>(name[i + 1]);
+    if (name[i] == '\xC2' && second >= 0x80 && second < 0xA0) {
+      static constexpr char Hex[] = "0123456789ABCDEF";
+      const std::string byte = {'0', 'x', Hex[second >> 4], Hex[second & 0x0F]};
+      throw PersonsListError(Where(line_, "Name") + Quoted(name) + " enthält das Byte " + byte +
+                             ", das in Windows-1252 kein Zeichen ist");
+    }
+  }
+}
+
+std::int64_t PersonsListReader::AmountOf(std::string_view text) {
+  std::string_view amount = Trim(text);
+  if (amount.substr(0, 3) == "€") amount = Trim(amount.substr(3));
+  if (amount.size() >= 3 && amount.substr(amount.size() - 3) == "€") {
+    amount = Trim(amount.substr(0, amount.size() - 3));
+  }
+  if (amount.empty()) throw PersonsListError(Where(line_, "Betrag") + "fehlt");
+  const std::optional<std::int64_t> cents = PersonsListCents(amount);
+  if (!cents) {
+    throw PersonsListError(Where(line_, "Betrag") + Quoted(text) +
+                           " ist kein gültiger Betrag (höchstens 9.999.999,99, "
+                           "zwei Nachkommastellen, \".\" nur zwischen Tausendern)");
+  }
+  // A list of nothing but zeros is no payout at all, which its caller says; a zero among
+  // amounts would make an empty envelope.
+  if (*cents == 0) {
+    if (paysSomething_)
+      throw PersonsListError(Where(line_, "Betrag") + Quoted(text) +
+                             " ist 0 € und zahlt nichts aus");
+    if (firstZeroLine_ == 0) {
+      firstZeroLine_ = line_;
+      firstZeroText_ = text;
+    }
+  } else {
+    if (firstZeroLine_ != 0) {
+      throw PersonsListError(Where(firstZeroLine_, "Betrag") + Quoted(firstZeroText_) +
+                             " ist 0 € und zahlt nichts aus");
+    }
+    paysSomething_ = true;
+  }
+  return *cents;
+}
+
 bool PersonsListReader::Next(Payee& payee) {
   for (;;) {
     if (!ReadRecord()) return false;
     bool empty = true;
-    for (std::size_t i = 0; i < fieldEnds_.size() && empty; ++i) empty = Trim(Field(i)).empty();
+    for (std::size_t i = 0; i < fields_.size() && empty; ++i) empty = Trim(Field(i)).empty();
     if (empty) continue;
     if (!headerChecked_) {
       headerChecked_ = true;
       if (TakeHeader()) continue;
     }
     payee.line = line_;
-    payee.name = std::string(Trim(Field(nameColumn_)));
-    if (payee.name.empty()) throw PersonsListError(Where(line_, "Name") + "fehlt");
-    payee.amountCents = AmountOf(Field(amountColumn_), line_);
+    const std::string_view name = Trim(Field(nameColumn_));
+    if (name.empty()) throw PersonsListError(Where(line_, "Name") + "fehlt");
+    CheckName(name);
+    payee.name.assign(name);
+    payee.amountCents = AmountOf(Field(amountColumn_));
     payee.count = hasCountColumn_ ? CountOf(Field(countColumn_), line_) : 1;
     return true;
   }

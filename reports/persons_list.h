@@ -25,10 +25,11 @@ class PersonsListUnreadable : public std::runtime_error {
 
 // Reads a persons list as spreadsheets save it, one line at a time, so any number of lines fits
 // in the same memory: separator ";", tab or "," (whichever the first line holds, in that order),
-// quoted fields that may hold the separator, doubled quotes and line ends, CR LF or LF, UTF-8
-// with or without BOM and Windows-1252 where the bytes are no UTF-8. The columns are name,
-// amount and an optional count, or as a first line of "Name", "Betrag", "Anzahl" (or "name",
-// "amount", "count") names them in any order; other named columns are left alone.
+// quoted fields that may hold the separator, doubled quotes and line ends, CR LF or LF. With a
+// UTF-8 BOM the list is UTF-8; without one each line is UTF-8 where its bytes are, else
+// Windows-1252. The columns are name, amount and an optional count, or as a first line of
+// "Name", "Betrag", "Anzahl" (or "name", "amount", "count") names them in any order; other named
+// columns are left alone.
 class PersonsListReader {
  public:
   explicit PersonsListReader(std::istream& bytes);
@@ -39,12 +40,28 @@ class PersonsListReader {
 
  private:
   enum class Role { Name, Amount, Count };
+  enum class Split { Done, NeedMore };
+  struct FieldSpan {
+    std::size_t start;  // in the line as read
+    std::size_t begin;
+    std::size_t size;
+    bool unquoted;  // in the scratch text, where doubled quotes became one
+  };
 
-  bool Fill();
+  bool ReadMore();
   bool ReadRecord();
+  Split SplitLine(const char* data, std::size_t start, std::size_t size, bool final,
+                  std::size_t& lineEnd, std::size_t& next);
+  std::size_t QuotedField(const char* data, std::size_t start, std::size_t size, bool final,
+                          FieldSpan& span);
+  void ResolveFields(const char* data);
+  void DecodeLine(std::string_view raw);
   void DetectSeparator();
   bool TakeHeader();
   std::string_view Field(std::size_t index) const;
+  std::string ColumnName(std::size_t index) const;
+  void CheckName(std::string_view name) const;
+  std::int64_t AmountOf(std::string_view text);
 
   std::istream& bytes_;
   std::vector<char> buffer_;
@@ -52,16 +69,23 @@ class PersonsListReader {
   std::size_t end_ = 0;
   bool atEnd_ = false;
   char separator_ = ';';
-  bool windows1252_ = false;
+  bool utf8Only_ = false;
   bool headerChecked_ = false;
   std::uint64_t line_ = 0;
-  // The fields of the current line as read: one text with the end of each field.
-  std::string record_;
-  std::vector<std::size_t> fieldEnds_;
+  // The fields of the current line: where they stand, then as text.
+  std::vector<FieldSpan> spans_;
+  std::vector<std::string_view> fields_;
+  std::string unquoted_;
+  std::string decoded_;
+  bool lineIsWindows1252_ = false;
   std::size_t nameColumn_ = 0;
   std::size_t amountColumn_ = 1;
   std::size_t countColumn_ = 2;
   bool hasCountColumn_ = true;
+  // A zero amount pays nothing; it is refused once the list shows that it pays something.
+  std::uint64_t firstZeroLine_ = 0;
+  std::string firstZeroText_;
+  bool paysSomething_ = false;
 };
 
 }  // namespace pavenzo

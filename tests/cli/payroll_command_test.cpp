@@ -128,6 +128,22 @@ TEST_F(PayrollCommandTest, BadListsStopWithAMessageAndNoOutput) {
        1,
        "Zeile 1, Anzahl: „0“ ist keine gültige Anzahl (1 bis 999999)\n"},
       {{"--persons", "-"}, "Name;Betrag\n", 3, "Kein Ergebnis: Die Summe ist 0\n"},
+      {{"--persons", "-", "--format", "csv"},
+       "\xEF\xBB\xBFM\xC3\xBCller;5\nStra\xDF"
+       "e;6\n",
+       1,
+       "Zeile 2, Name: „Stra\\xDFe“ ist kein UTF-8, obwohl die Liste mit BOM als UTF-8 "
+       "gespeichert ist\n"},
+      {{"--persons", "-"},
+       "Anna;1,000\n",
+       1,
+       "Zeile 1, Betrag: „1,000“ ist kein gültiger Betrag (höchstens 9.999.999,99, zwei "
+       "Nachkommastellen, \".\" nur zwischen Tausendern)\n"},
+      {{"--persons", "-"},
+       "Anna;5\nBert;0\n",
+       1,
+       "Zeile 2, Betrag: „0“ ist 0 € und zahlt nichts aus\n"},
+      {{"--persons", "-"}, "Anna;0\nBert;0\n", 3, "Kein Ergebnis: Die Summe ist 0\n"},
       {{"--persons", PathOf("fehlt.csv")},
        "",
        2,

@@ -63,7 +63,9 @@ TEST(PersonsListTest, SpreadsheetForms) {
        "J\xFCrgen;5 \x80\nStra\xDF"
        "e;6\n",
        {{1, "Jürgen", 500, 1}, {2, "Straße", 600, 1}}},
-      {"no final line end, amount 0", "Anna;0", {{1, "Anna", 0, 1}}},
+      {"no final line end, every amount 0",
+       "Anna;0\nBert;0,00",
+       {{1, "Anna", 0, 1}, {2, "Bert", 0, 1}}},
       {"empty list", "", {}},
       {"header only", "Name;Betrag;Anzahl\r\n", {}},
   };
@@ -106,6 +108,86 @@ TEST(PersonsListTest, BadLinesNameLineAndField) {
        "Nachkommastellen, \".\" nur zwischen Tausendern)"},
   };
   for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.bytes), c.message) << c.bytes;
+}
+
+// Each line's encoding is decided on its own bytes as they stand in the file.
+TEST(PersonsListTest, EncodingOfEachLine) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<Payee> payees;
+  };
+  const std::vector<Case> cases = {
+      {"a UTF-8 line after a Windows-1252 line stays UTF-8",
+       "Stra\xDF"
+       "e;5\nM\xC3\xBCller;6\n",
+       {{1, "Straße", 500, 1}, {2, "Müller", 600, 1}}},
+      {"a field ending in \xDF before one starting with \x80 is no UTF-8 sequence",
+       "Wei\xDF;\x80 5,00\n",
+       {{1, "Weiß", 500, 1}}},
+      {"the same beside an ignored column",
+       "Name;Notiz;Betrag\nWei\xDF;\xA7 12;5\n",
+       {{2, "Weiß", 500, 1}}},
+      {"a C1 control written in UTF-8 is a character of the name",
+       "A\xC2\x81;5\n",
+       {{1, "A\xC2\x81", 500, 1}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReadAll(c.bytes), c.payees) << c.what;
+}
+
+TEST(PersonsListTest, WhatNoListCanMean) {
+  struct Case {
+    std::string bytes;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"\xEF\xBB\xBFM\xC3\xBCller;5\nStra\xDF"
+       "e;6\n",
+       R"(Zeile 2, Name: „Stra\xDFe“ ist kein UTF-8, obwohl die Liste mit BOM als UTF-8 gespeichert ist)"},
+      {"\xEF\xBB\xBFName;Notiz;Betrag\nA;x;5 \x80\n",
+       R"(Zeile 2, Betrag: „5 \x80“ ist kein UTF-8, obwohl die Liste mit BOM als UTF-8 gespeichert ist)"},
+      {std::string("N\0a\0m\0e\0", 8),
+       "Zeile 1: Die Liste ist in UTF-16 gespeichert; bitte als CSV (UTF-8 oder Windows-1252) "
+       "speichern"},
+      {std::string("\0N\0a", 4),
+       "Zeile 1: Die Liste ist in UTF-16 gespeichert; bitte als CSV (UTF-8 oder Windows-1252) "
+       "speichern"},
+      {std::string("Anna;5\nA\0B;5\n", 13), R"(Zeile 2, Name: „A\x00B“ enthält ein Nullzeichen)"},
+      {"Anna;5\nA\x81;5\n",
+       R"(Zeile 2, Name: „A\u0081“ enthält das Byte 0x81, das in Windows-1252 kein Zeichen ist)"},
+      {"\x9D\xDF;5\n",
+       R"(Zeile 1, Name: „\u009Dß“ enthält das Byte 0x9D, das in Windows-1252 kein Zeichen ist)"},
+      {"Anna;5\nBert;0\nCem;0\n", "Zeile 2, Betrag: „0“ ist 0 € und zahlt nichts aus"},
+      {"Anna;0,00\nBert;0\nCem;5\n", "Zeile 1, Betrag: „0,00“ ist 0 € und zahlt nichts aus"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.bytes), c.message) << c.bytes;
+}
+
+// German notation and nothing else: a list saved with English separators would pay a thousandth.
+TEST(PersonsListTest, AmountsOnlyInGermanNotation) {
+  for (const char* amount : {"5,000", "1,000", "0,120", "1e3", "1E3", "+5", "-0", "-5", ",5", "5,",
+                             "5,-", "1 234", "0x10", "5,5,5", "1.000.", ".5"}) {
+    EXPECT_EQ(ErrorOf(std::string("Anna;") + amount + "\n"),
+              std::string("Zeile 1, Betrag: „") + amount +
+                  "“ ist kein gültiger Betrag (höchstens 9.999.999,99, zwei Nachkommastellen, "
+                  "\".\" nur zwischen Tausendern)")
+        << amount;
+  }
+  struct Case {
+    const char* amount;
+    std::int64_t cents;
+  };
+  for (const Case& c : {Case{"5", 500},
+                        {"5,5", 550},
+                        {"5,05", 505},
+                        {"0,01", 1},
+                        {"007", 700},
+                        {"1.000", 100000},
+                        {"9.999.999,99", 999999999},
+                        {"9999999,99", 999999999}}) {
+    EXPECT_EQ(ReadAll(std::string("Anna;") + c.amount + "\n").at(0).amountCents, c.cents)
+        << c.amount;
+  }
 }
 
 TEST(PersonsListTest, ThousandsSeparatorsOnlyBetweenGroupsOfThree) {
