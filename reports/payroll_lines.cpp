@@ -80,4 +80,14 @@ std::string BankOrderText(const std::vector<BankOrderLine>& order) {
   return text;
 }
 
+std::string BankOrderClipboardText(const std::vector<BankOrderLine>& order,
+                                   const std::string& totalLine) {
+  std::string text;
+  for (const char c : BankOrderText(order) + "\n" + totalLine + "\n") {
+    if (c == '\n') text += '\r';
+    text += c;
+  }
+  return text;
+}
+
 }  // namespace pavenzo

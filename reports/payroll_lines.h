@@ -32,5 +32,9 @@ std::string BankOrderPacking(const BankOrderLine& line);
 // The bank order for reading, LF after every line: its heading, an empty line, then for each
 // denomination the pieces as the report writes them, a tab and the packing.
 std::string BankOrderText(const std::vector<BankOrderLine>& order);
+// The same for the clipboard beside the list: CR LF after every line, as the list has them, and
+// after an empty line the total line as the list writes it ("Summe:   1.000,50  €").
+std::string BankOrderClipboardText(const std::vector<BankOrderLine>& order,
+                                   const std::string& totalLine);
 
 }  // namespace pavenzo

@@ -18,8 +18,8 @@ void LoadedPrinting::Print(QWidget* parent, const print::Document& document,
   Module().Print(parent, document, dialogs);
 }
 
-bool LoadedPrinting::AskPrinter(QWidget* parent, QPrinter& printer) {
-  return Module().AskPrinter(parent, printer);
+bool LoadedPrinting::AskPrinter(QWidget* parent, QPrinter& printer, const QString& fileFolder) {
+  return Module().AskPrinter(parent, printer, fileFolder);
 }
 
 Printing& LoadedPrinting::Module() {

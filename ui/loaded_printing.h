@@ -16,7 +16,7 @@ class LoadedPrinting : public Printing {
   explicit LoadedPrinting(QStringList candidates) : candidates_(std::move(candidates)) {}
 
   void Print(QWidget* parent, const print::Document& document, PrintDialogs& dialogs) override;
-  bool AskPrinter(QWidget* parent, QPrinter& printer) override;
+  bool AskPrinter(QWidget* parent, QPrinter& printer, const QString& fileFolder) override;
 
  private:
   Printing& Module();

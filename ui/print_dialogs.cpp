@@ -2,29 +2,40 @@
 
 #include "ui/printing.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace pavenzo {
 
+QString WithPdfSuffix(const QString& path) {
+  if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) return path;
+  return path + QLatin1String(".pdf");
+}
+
+QString QtPrintDialogs::StartFolder() const {
+  if (!folder_.isEmpty()) return folder_;
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+  return QDir::homePath();
+}
+
 bool QtPrintDialogs::AskPrinter(QWidget* parent, QPrinter& printer) {
-  return printing_.AskPrinter(parent, printer);
+  return printing_.AskPrinter(parent, printer, StartFolder());
 }
 
 std::optional<std::string> QtPrintDialogs::AskPdfPath(QWidget* parent) {
-  const QString extension = QStringLiteral("pdf");
   QFileDialog dialog(parent);
-  if (!folder_.isEmpty()) dialog.setDirectory(folder_);
+  dialog.setDirectory(StartFolder());
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(QStringLiteral("PDF-Dokument (*.pdf)"));
-  dialog.setDefaultSuffix(extension);
+  dialog.setDefaultSuffix(QStringLiteral("pdf"));
   dialog.selectFile(QStringLiteral("Stückelungsliste.pdf"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  QString path = dialog.selectedFiles().constFirst();
-  // Some native dialogs leave a bare name bare.
-  if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + extension;
-  return path.toStdString();
+  // The dialog adds its suffix only to a name without any, so "Lohn.März.2026" would stay bare.
+  return WithPdfSuffix(dialog.selectedFiles().constFirst()).toStdString();
 }
 
 void QtPrintDialogs::PdfSaved(const std::string& path) {

@@ -27,8 +27,12 @@ class PrintDialogs {
   virtual std::optional<std::string> AskPersonsListPath(QWidget* parent) = 0;
 };
 
-// The real dialogs. The PDF's dialog adds "pdf" to a bare name, asks before an existing file
-// is overwritten, and opens in the folder of the PDF saved last (not of one that failed).
+// "liste.txt" becomes "liste.txt.pdf"; a name that ends in ".pdf" in any case stays.
+QString WithPdfSuffix(const QString& path);
+
+// The real dialogs. The PDF's dialog adds ".pdf" to a name that does not end in it and asks
+// before an existing file is overwritten. It and the print dialog's file both start in the
+// folder of the PDF saved last (not of one that failed), else in the documents folder.
 class QtPrintDialogs : public PrintDialogs {
  public:
   // The print dialog comes with `printing`, which loads Qt's printing library.
@@ -40,6 +44,8 @@ class QtPrintDialogs : public PrintDialogs {
   std::optional<std::string> AskPersonsListPath(QWidget* parent) override;
 
  private:
+  QString StartFolder() const;
+
   Printing& printing_;
   QString folder_;
 };

@@ -5,8 +5,10 @@
 #include "print/pdf_file.h"
 #include "print/report_document.h"
 #include "reports/payroll_lines.h"
+#include "reports/report_content.h"
 #include "ui/Unit1.h"
 #include "ui/persons_list_file.h"
+#include "ui/picture.h"
 
 #include <QKeySequence>
 #include <QLabel>
@@ -39,7 +41,17 @@ void ResultMenu::CreateHint() {
   hint_->setCursor(maker->cursor());
   const int left = maker->geometry().right() + 12;
   hint_->setGeometry(left, maker->y(), form_.width() - left - 12, maker->height());
+  // Under the inactive snapshot, so that it is greyed with the rest of the window.
+  if (form_.Snapshot) hint_->stackUnder(form_.Snapshot);
   hint_->hide();
+}
+
+// Cut with "…" where the line is too long for its place; the whole text stays readable as the
+// tool tip and for the screen reader.
+void ResultMenu::ShowHint(const QString& text) {
+  hint_->setText(hint_->fontMetrics().elidedText(text, Qt::ElideRight, hint_->width()));
+  hint_->setToolTip(text);
+  hint_->setAccessibleDescription(text);
 }
 
 // Every denomination chosen, the sheet keeps its own breakdown and the window is as it was.
@@ -48,7 +60,7 @@ void ResultMenu::ApplyChoice() {
   if (!choice_.AllChosen()) next = std::make_unique<ExactBreakdown>(choice_.set);
   form_.Sheet().UseBreakdown(next.get());
   breakdown_ = std::move(next);
-  hint_->setText(QString::fromStdString(WithoutText(choice_.set)));
+  ShowHint(QString::fromStdString(WithoutText(choice_.set)));
   hint_->setVisible(!choice_.AllChosen());
 }
 
@@ -85,11 +97,12 @@ void ResultMenu::Popup(const QPoint& position) {
   menu_->popup(form_.lv->viewport()->mapToGlobal(position));
 }
 
-// From the keyboard the first item that can be chosen is marked, as menus do.
+// From the keyboard the first item that can be chosen is marked, as menus do; a separator
+// counts as enabled but cannot be chosen.
 void ResultMenu::PopupFromKeyboard() {
   Popup(QPoint(0, 0));
   for (QAction* action : menu_->actions()) {
-    if (action->isEnabled()) {
+    if (action->isEnabled() && !action->isSeparator()) {
       menu_->setActiveAction(action);
       return;
     }
@@ -125,9 +138,10 @@ void ResultMenu::SaveListAsPdf() {
 void ResultMenu::CopyBankOrder() {
   if (!form_.Sheet().HasResult()) return;
   RunGuarded(services_.errors, [this] {
-    // The list's pieces, as the chosen denominations pay them.
+    // The list's pieces, as the chosen denominations pay them, with the list's total.
     services_.clipboard.SetText(
-        BankOrderText(BankOrder(form_.Sheet().Pieces(), choice_.packSizes)));
+        BankOrderClipboardText(BankOrder(form_.Sheet().Pieces(), choice_.packSizes),
+                               MakeReportContent(form_.Sheet()).total));
   });
 }
 

@@ -63,6 +63,7 @@ class ResultMenu : public QObject {
   void PopupFromKeyboard();
   void ShowEnabledStates();
   void CreateHint();
+  void ShowHint(const QString& text);
   void ApplyChoice();
 
   TForm1& form_;

@@ -2,20 +2,25 @@
 
 #include "form_fixture.h"
 #include "pdf_reader.h"
+#include "support/next_modal.h"
 #include "ui/print_dialogs.h"
 #include "ui/system_printing.h"
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace pavenzo::testing {
 
@@ -207,21 +212,24 @@ class ResultMenuTest : public QObject {
     MenuFixture f;
     f.Calculated();
     f.menu->CopyBankOrder();
+    // CR LF as in the list beside it, and the list's total.
     QCOMPARE(f.clipboard.text.value_or(""),
-             std::string("Bankbestellung\n\n"
-                         "116x\t\t500\tEURO\t1 Bündel à 100, 16 einzeln\n"
-                         "48x\t\t200\tEURO\t48 einzeln\n"
-                         "7x\t\t100\tEURO\t7 einzeln\n"
-                         "24x\t\t50\tEURO\t24 einzeln\n"
-                         "46x\t\t20\tEURO\t46 einzeln\n"
-                         "3x\t\t10\tEURO\t3 einzeln\n"
-                         "25x\t\t5\tEURO\t25 einzeln\n"
-                         "53x\t\t2\tEURO\t2 Rollen à 25, 3 einzeln\n"
-                         "10x\t\t1\tEURO\t10 einzeln\n"
-                         "32x\t\t50\tCENT\t32 einzeln\n"
-                         "34x\t\t20\tCENT\t34 einzeln\n"
-                         "28x\t\t5\tCENT\t28 einzeln\n"
-                         "3x\t\t1\tCENT\t3 einzeln\n"));
+             std::string("Bankbestellung\r\n\r\n"
+                         "116x\t\t500\tEURO\t1 Bündel à 100, 16 einzeln\r\n"
+                         "48x\t\t200\tEURO\t48 einzeln\r\n"
+                         "7x\t\t100\tEURO\t7 einzeln\r\n"
+                         "24x\t\t50\tEURO\t24 einzeln\r\n"
+                         "46x\t\t20\tEURO\t46 einzeln\r\n"
+                         "3x\t\t10\tEURO\t3 einzeln\r\n"
+                         "25x\t\t5\tEURO\t25 einzeln\r\n"
+                         "53x\t\t2\tEURO\t2 Rollen à 25, 3 einzeln\r\n"
+                         "10x\t\t1\tEURO\t10 einzeln\r\n"
+                         "32x\t\t50\tCENT\t32 einzeln\r\n"
+                         "34x\t\t20\tCENT\t34 einzeln\r\n"
+                         "28x\t\t5\tCENT\t28 einzeln\r\n"
+                         "3x\t\t1\tCENT\t3 einzeln\r\n"
+                         "\r\n"
+                         "Summe:   70.715,23  €\r\n"));
 
     f.clipboard.busy = true;
     f.menu->CopyBankOrder();
@@ -330,7 +338,7 @@ class ResultMenuTest : public QObject {
                                                     "ckelungsliste\r\n\r\n326x\t\t200\tEURO\r\n"),
         f.clipboard.report.value_or("").c_str());
     f.menu->CopyBankOrder();
-    QVERIFY(f.clipboard.text.value_or("").starts_with("Bankbestellung\n\n326x\t\t200\tEURO\t"));
+    QVERIFY(f.clipboard.text.value_or("").starts_with("Bankbestellung\r\n\r\n326x\t\t200\tEURO\t"));
 
     f.denominations.answer = DenominationChoice{};
     f.menu->ChooseDenominations();
@@ -338,6 +346,120 @@ class ResultMenuTest : public QObject {
     QVERIFY(!f.sheet().HasResult());
     f.form->Calculate();
     QCOMPARE(f.form->lv->topLevelItem(0)->text(1), QStringLiteral("116x"));
+  }
+
+  // Four left out no longer fit the line: it ends in "…", and the whole text is the tool tip
+  // and the screen reader's description. Greyed with the window while it is inactive.
+  void ALongHintIsShortenedAndGreyed() {
+    MenuFixture f;
+    DenominationChoice four;
+    four.set = DenominationSet::All().Without(0).Without(8).Without(13).Without(14);
+    f.denominations.answer = four;
+    f.menu->ChooseDenominations();
+    QLabel* hint = f.menu->Hint();
+    const QString whole = QString::fromUtf8("ohne 500 €, 1 €, 0,02 € und 0,01 €");
+    QVERIFY2(hint->text().endsWith(QString::fromUtf8("…")), qPrintable(hint->text()));
+    QVERIFY(whole.startsWith(hint->text().chopped(1)));
+    QVERIFY(hint->fontMetrics().horizontalAdvance(hint->text()) <= hint->width());
+    QCOMPARE(hint->toolTip(), whole);
+    QCOMPARE(hint->accessibleDescription(), whole);
+
+    QWindowSystemInterface::handleApplicationStateChanged(Qt::ApplicationInactive);
+    QCoreApplication::processEvents();
+    const QImage shown = f.form->grab().toImage();
+    QWindowSystemInterface::handleApplicationStateChanged(Qt::ApplicationActive);
+    QCoreApplication::processEvents();
+    int coloured = 0;
+    for (int y = hint->y(); y <= hint->geometry().bottom(); ++y) {
+      for (int x = hint->x(); x <= hint->geometry().right(); ++x) {
+        const QRgb pixel = shown.pixel(x, y);
+        coloured += qRed(pixel) != qGreen(pixel) || qGreen(pixel) != qBlue(pixel);
+      }
+    }
+    QCOMPARE(coloured, 0);
+  }
+
+  // Without a result the first entry that can be chosen is the persons list, not the separator
+  // before it, and the first Enter chooses it.
+  void KeyboardMarksTheFirstEnabledEntryWithoutAResult() {
+    MenuFixture f;
+    f.amount(0)->setFocus();
+    QTest::keyClick(f.amount(0), Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(f.menu->Menu()->isVisible());
+    QCOMPARE(f.menu->Menu()->activeAction(), f.menu->PersonsListAction());
+    QTest::keyClick(f.menu->Menu(), Qt::Key_Return);
+    QTRY_COMPARE(f.printDialogs.listAsked, 1);
+  }
+
+  // The real PDF dialog: ".pdf" is added unless the name ends in it in any case, and the
+  // dialog starts in the documents folder, then where the last PDF went.
+  void PdfDialogAddsTheSuffixAndStartsInOneFolder() {
+    QTemporaryDir home;
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Dokumente")));
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral(".config")));
+    {
+      QFile dirs(home.filePath(QStringLiteral(".config/user-dirs.dirs")));
+      QVERIFY(dirs.open(QIODevice::WriteOnly));
+      dirs.write("XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
+    }
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
+    SystemPrinting printing;
+    QtPrintDialogs dialogs(printing);
+    const auto ask = [&dialogs](const QString& typed, QString* folder) {
+      NextModal answer([typed, folder](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) return;
+        *folder = dialog->directory().absolutePath();
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typed);
+        static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+      });
+      return Q(dialogs.AskPdfPath(nullptr).value_or("abgebrochen"));
+    };
+    QString folder;
+    const QString documents = home.filePath(QStringLiteral("Dokumente"));
+    QCOMPARE(ask(QStringLiteral("Lohn.März.2026"), &folder), documents + "/Lohn.März.2026.pdf");
+    QCOMPARE(folder, documents);
+    QCOMPARE(ask(QStringLiteral("liste.txt"), &folder), documents + "/liste.txt.pdf");
+    QCOMPARE(ask(QStringLiteral("Liste.PDF"), &folder), documents + "/Liste.PDF");
+    dialogs.PdfSaved(home.filePath(QStringLiteral("liste.pdf")).toStdString());
+    ask(QStringLiteral("x.pdf"), &folder);
+    QCOMPARE(folder, home.path());
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+  }
+
+  // The print dialog's file is named after the document without the colon, in the folder of
+  // the last PDF; with no printer at all the dialog says why it offers only the PDF file.
+  void PrintDialogSuggestsTheFileAndExplainsAMissingPrinter() {
+    QTemporaryDir dir;
+    SystemPrinting printing;
+    QtPrintDialogs dialogs(printing);
+    dialogs.PdfSaved(dir.filePath(QStringLiteral("alt.pdf")).toStdString());
+    QPrinter printer;
+    printer.setDocName(QString::fromUtf8("Umschläge: 212 Personen"));
+    QString suggested;
+    QString note;
+    NextModal answer([&](QWidget* modal) {
+      if (auto* name = modal->findChild<QLineEdit*>(QStringLiteral("filename"))) {
+        suggested = name->text();
+      }
+      if (auto* label = modal->findChild<QLabel*>(QStringLiteral("noPrinterNote"))) {
+        note = label->text();
+      }
+    });
+    QVERIFY(!dialogs.AskPrinter(nullptr, printer));
+    QVERIFY(answer.Came());
+    QCOMPARE(suggested, dir.filePath(QString::fromUtf8("Umschläge 212 Personen.pdf")));
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+      QVERIFY2(note.contains(QString::fromUtf8("kein Drucker eingerichtet")), qPrintable(note));
+      QVERIFY(note.contains(QString::fromUtf8("„In PDF-Datei drucken“")));
+    } else {
+      QCOMPARE(note, QString());
+    }
+    QCOMPARE(FileNameOfTitle(QString::fromUtf8("a/b\\c:*?\"<>|  d")), QStringLiteral("abc d"));
   }
 
   // An amount the chosen denominations cannot pay: marked like an invalid one, focused, a beep,
