@@ -30,7 +30,16 @@ bool IsBlankAt(std::string_view text, std::size_t pos, std::size_t& length) {
   return false;
 }
 
+bool MayBeBlankAtEnds(std::string_view text) {
+  const auto IsBlankByte = [](char ch) {
+    return ch == ' ' || ch == '\t' || ch == '\xC2' || ch == '\xA0';
+  };
+  return !text.empty() && (IsBlankByte(text.front()) || IsBlankByte(text.back()));
+}
+
 std::string_view Trim(std::string_view text) {
+  // Most fields have nothing to take off.
+  if (!MayBeBlankAtEnds(text)) return text;
   std::size_t length = 0;
   while (!text.empty() && IsBlankAt(text, 0, length)) text.remove_prefix(length);
   while (!text.empty()) {
@@ -49,6 +58,29 @@ bool IsAscii(std::string_view text) {
   unsigned char any = 0;
   for (char ch : text) any |= static_cast<unsigned char>(ch);
   return any < 0x80;
+}
+
+// How many bytes from the start are whole UTF-8 characters: up to the first byte that is not
+// UTF-8, or that begins a character the text cuts off.
+std::size_t Utf8Prefix(std::string_view text) {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    // Eight bytes at a time while they are ASCII, which a list mostly is.
+    while (pos + 8 <= text.size()) {
+      std::uint64_t word;
+      std::memcpy(&word, text.data() + pos, sizeof word);
+      if ((word & 0x8080808080808080u) != 0) break;
+      pos += 8;
+    }
+    if (pos == text.size()) break;
+    const std::size_t start = pos;
+    if (static_cast<unsigned char>(text[pos]) < 0x80) {
+      ++pos;
+    } else if (NextCodePoint(text, pos) == InvalidCodePoint) {
+      return start;
+    }
+  }
+  return pos;
 }
 
 // Where the first byte that is not UTF-8 stands, or npos.
@@ -108,7 +140,7 @@ bool LooksLikeUtf16(std::string_view start) {
 
 }  // namespace
 
-PersonsListReader::PersonsListReader(std::istream& bytes) : bytes_(bytes), buffer_(BlockSize) {
+PersonsListReader::PersonsListReader(std::istream& bytes) : bytes_(bytes), buffer_(BlockSize + 1) {
   ReadMore();
   const std::string_view start(buffer_.data() + pos_, end_ - pos_);
   if (start.substr(0, 3) == "\xEF\xBB\xBF") {
@@ -120,6 +152,14 @@ PersonsListReader::PersonsListReader(std::istream& bytes) : bytes_(bytes), buffe
                            "(UTF-8 oder Windows-1252) speichern");
   }
   DetectSeparator();
+  for (int ch = 0; ch < 256; ++ch) {
+    // A quote, a zero byte and the line ends stop the quick scan of a line; the slow one knows
+    // what to make of them.
+    const bool stops = ch == '"' || ch == '\0' || ch == '\n' || ch == '\r';
+    kinds_[ch] = ch == static_cast<unsigned char>(separator_) ? Kind::Separator
+                 : stops                                      ? Kind::Stop
+                                                              : Kind::Plain;
+  }
 }
 
 bool PersonsListReader::ReadMore() {
@@ -127,15 +167,26 @@ bool PersonsListReader::ReadMore() {
   // Keeps the line begun so far at the front, with room for a block after it.
   const std::size_t left = end_ - pos_;
   if (pos_ > 0) std::memmove(buffer_.data(), buffer_.data() + pos_, left);
+  utf8Until_ = utf8Until_ > pos_ ? utf8Until_ - pos_ : 0;
   pos_ = 0;
   end_ = left;
-  if (buffer_.size() - end_ < BlockSize / 2) buffer_.resize(end_ + BlockSize);
-  bytes_.read(buffer_.data() + end_, static_cast<std::streamsize>(buffer_.size() - end_));
+  // One byte stays free after the bytes for the line end that ends every quick scan.
+  if (buffer_.size() - end_ < BlockSize / 2) buffer_.resize(end_ + BlockSize + 1);
+  bytes_.read(buffer_.data() + end_, static_cast<std::streamsize>(buffer_.size() - 1 - end_));
   const auto got = static_cast<std::size_t>(bytes_.gcount());
   if (bytes_.bad()) throw PersonsListUnreadable("Die Liste kann nicht gelesen werden");
   end_ += got;
+  buffer_[end_] = '\n';
+  CheckUtf8();
   if (got == 0) atEnd_ = true;
   return got > 0;
+}
+
+// Checks the bytes from where the check last stopped, which is the start of a character, so
+// every line that ends before `utf8Until_` is UTF-8 without a look of its own.
+void PersonsListReader::CheckUtf8() {
+  if (utf8Until_ < pos_) utf8Until_ = pos_;
+  utf8Until_ += Utf8Prefix(std::string_view(buffer_.data() + utf8Until_, end_ - utf8Until_));
 }
 
 void PersonsListReader::DetectSeparator() {
@@ -267,10 +318,42 @@ void PersonsListReader::DecodeLine(std::string_view raw) {
   lineIsWindows1252_ = true;
 }
 
+// The usual line, UTF-8 with neither quotes nor a zero byte and wholly read: its fields are
+// found where they stand in one scan. False, and nothing taken, for any other line.
+bool PersonsListReader::ReadPlainRecord() {
+  const char* data = buffer_.data();
+  const char* p = data + pos_;
+  const char* field = p;
+  fields_.clear();
+  for (;;) {
+    while (kinds_[static_cast<unsigned char>(*p)] == Kind::Plain) ++p;
+    if (*p != separator_) break;
+    fields_.emplace_back(field, static_cast<std::size_t>(p - field));
+    field = ++p;
+  }
+  const auto lineEnd = static_cast<std::size_t>(p - data);
+  if (lineEnd == end_ || lineEnd > utf8Until_ || lineEnd - pos_ > MaxLineBytes) return false;
+  std::size_t next = lineEnd + 1;
+  if (*p == '\r') {
+    // A CR last in the buffer may yet be followed by its LF.
+    if (next == end_) return false;
+    if (data[next] == '\n') ++next;
+  } else if (*p != '\n') {
+    return false;
+  }
+  fields_.emplace_back(field, static_cast<std::size_t>(p - field));
+  lineIsWindows1252_ = false;
+  linePlain_ = true;
+  pos_ = next;
+  return true;
+}
+
 bool PersonsListReader::ReadRecord() {
   if (pos_ == end_) ReadMore();
   if (pos_ == end_) return false;
   ++line_;
+  if (ReadPlainRecord()) return true;
+  linePlain_ = false;
   std::size_t lineEnd = 0;
   std::size_t next = 0;
   while (SplitLine(buffer_.data(), pos_, end_, atEnd_, lineEnd, next) == Split::NeedMore) {
@@ -283,6 +366,8 @@ bool PersonsListReader::ReadRecord() {
   if (!IsAscii(raw)) DecodeLine(raw);
   ResolveFields(lineIsWindows1252_ ? decoded_.data() : buffer_.data());
   pos_ = next;
+  // A line that is not UTF-8 stopped the check; it goes on after the line.
+  if (utf8Until_ < pos_) CheckUtf8();
   return true;
 }
 
@@ -400,7 +485,7 @@ bool PersonsListReader::Next(Payee& payee) {
     payee.line = line_;
     const std::string_view name = Trim(Field(nameColumn_));
     if (name.empty()) throw PersonsListError(Where(line_, "Name") + "fehlt");
-    CheckName(name);
+    if (!linePlain_) CheckName(name);
     payee.name.assign(name);
     payee.amountCents = AmountOf(Field(amountColumn_));
     payee.count = hasCountColumn_ ? CountOf(Field(countColumn_), line_) : 1;

@@ -41,6 +41,7 @@ class PersonsListReader {
  private:
   enum class Role { Name, Amount, Count };
   enum class Split { Done, NeedMore };
+  enum class Kind : unsigned char { Plain, Separator, Stop };
   struct FieldSpan {
     std::size_t start;  // in the line as read
     std::size_t begin;
@@ -49,7 +50,9 @@ class PersonsListReader {
   };
 
   bool ReadMore();
+  void CheckUtf8();
   bool ReadRecord();
+  bool ReadPlainRecord();
   Split SplitLine(const char* data, std::size_t start, std::size_t size, bool final,
                   std::size_t& lineEnd, std::size_t& next);
   std::size_t QuotedField(const char* data, std::size_t start, std::size_t size, bool final,
@@ -68,7 +71,10 @@ class PersonsListReader {
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   bool atEnd_ = false;
+  // The bytes from `pos_` up to here are whole UTF-8 characters.
+  std::size_t utf8Until_ = 0;
   char separator_ = ';';
+  Kind kinds_[256] = {};
   bool utf8Only_ = false;
   bool headerChecked_ = false;
   std::uint64_t line_ = 0;
@@ -78,6 +84,8 @@ class PersonsListReader {
   std::string unquoted_;
   std::string decoded_;
   bool lineIsWindows1252_ = false;
+  // Neither a zero byte nor a quote nor Windows-1252 in the line: its name needs no check.
+  bool linePlain_ = false;
   std::size_t nameColumn_ = 0;
   std::size_t amountColumn_ = 1;
   std::size_t countColumn_ = 2;

@@ -135,6 +135,29 @@ TEST(PersonsListTest, EncodingOfEachLine) {
   for (const Case& c : cases) EXPECT_EQ(ReadAll(c.bytes), c.payees) << c.what;
 }
 
+// The reader takes its bytes a quarter mebibyte at a time; a character, a CR LF or a line that
+// a block cuts must read as if it stood whole.
+TEST(PersonsListTest, LinesAcrossTheEndOfABlock) {
+  // 37 bytes, which the end of the first block cuts at each of their places in turn.
+  const std::string tail =
+      "J\xC3\xBCrgen;1,00\r\nStra\xDF"
+      "e;2\r\nCem;3\rDora;4\n";
+  for (std::size_t shift = 0; shift <= 37; ++shift) {
+    std::string bytes;
+    for (int i = 0; i < 65524; ++i) bytes += "A;1\n";
+    bytes += std::string(8 + shift, 'B') + ";1\n";
+    bytes += tail;
+    const std::vector<Payee> payees = ReadAll(bytes);
+    ASSERT_EQ(payees.size(), 65529u);
+    const std::vector<Payee> last(payees.end() - 4, payees.end());
+    const std::vector<Payee> expected = {{65526, "Jürgen", 100, 1},
+                                         {65527, "Straße", 200, 1},
+                                         {65528, "Cem", 300, 1},
+                                         {65529, "Dora", 400, 1}};
+    EXPECT_EQ(last, expected) << shift;
+  }
+}
+
 TEST(PersonsListTest, WhatNoListCanMean) {
   struct Case {
     std::string bytes;
