@@ -186,13 +186,13 @@ int Dispatch(const Arguments& arguments, Streams streams, automation::Automation
 
 int RunReportCommand(const std::vector<std::string>& args, Streams streams,
                      automation::Automation& automation, const PdfSupport& pdf) {
-  // Everything meant for standard output is collected first, so a failure writes none of it.
-  Spool collected;
-  std::ostream collectedOut(&collected);
+  // Each command writes only once every check has passed, and holds back only what it must
+  // (the envelopes of a list that cannot be read twice), so standard output gets nothing from a
+  // command that stops.
   int status = Success;
   try {
     const Arguments arguments = ParseArguments(args);
-    status = Dispatch(arguments, {streams.in, collectedOut, streams.err}, automation, pdf);
+    status = Dispatch(arguments, streams, automation, pdf);
   } catch (const UsageError& error) {
     streams.err << "pavenzo-report: " << error.what() << NativeLineEnd
                 << "Hilfe: pavenzo-report --help" << NativeLineEnd;
@@ -200,14 +200,12 @@ int RunReportCommand(const std::vector<std::string>& args, Streams streams,
   } catch (const Stop& stop) {
     streams.err << stop.message << NativeLineEnd;
     return stop.status;
-  }
-  if (!collectedOut) {
-    streams.err << "Die Ausgabe kann nicht zwischengespeichert werden" << NativeLineEnd;
+  } catch (const HeldOutputLost& lost) {
+    streams.err << lost.what() << NativeLineEnd;
     return Unreadable;
   }
-  const bool copied = collected.CopyTo(streams.out);
   streams.out.flush();
-  if (!copied || !streams.out) {
+  if (!streams.out) {
     streams.err << "Die Ausgabe kann nicht geschrieben werden" << NativeLineEnd;
     return Unreadable;
   }

@@ -2,6 +2,7 @@
 
 #include "cli/command_line.h"
 #include "platform/automation.h"
+#include "platform/standard_descriptors.h"
 #include "platform/system_input.h"
 
 #include <iostream>
@@ -9,6 +10,7 @@
 namespace pavenzo::cli {
 
 int RunReportMain(int argc, char** argv, const PdfSupport& pdf) {
+  HoldClosedStandardDescriptors();
   UseBinaryStandardStreams();
   const Utf8Console console;
   const auto automation = automation::MakeSystemAutomation();

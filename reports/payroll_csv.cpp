@@ -39,29 +39,30 @@ std::string ColumnName(int index) {
 
 }  // namespace
 
-void PayrollCsvWriter::AddEnvelope(const Envelope& envelope) {
-  if (!envelopes_) return;
+void PayrollCsvWriter::FormatEnvelope(const Envelope& envelope, bool, std::string& row) const {
   const Payee& payee = envelope.payee;
-  row_ = std::to_string(payee.line) + ";" + NameCell(payee.name) + ";" +
+  row += std::to_string(payee.line) + ";" + NameCell(payee.name) + ";" +
          FormatMoneyCents(payee.amountCents) + ";" + std::to_string(payee.count);
   for (int i = 0; i < DenominationCount; ++i) {
-    if (set_.Contains(i)) row_ += ";" + std::to_string(envelope.pieces[i]);
+    if (set_.Contains(i)) row += ";" + std::to_string(envelope.pieces[i]);
   }
-  row_ += LineEnd;
-  rows_.Append(row_);
+  row += LineEnd;
 }
 
-void PayrollCsvWriter::WriteTo(const PayrollTotals& totals,
-                               const std::vector<BankOrderLine>* bankOrder,
-                               std::ostream& out) const {
+void PayrollCsvWriter::FormatHead(const PayrollTotals&, std::ostream& out) const {
   std::string csv = "\xEF\xBB\xBFZeile;Name;Betrag;Anzahl";
   for (int i = 0; i < DenominationCount; ++i) {
     if (set_.Contains(i)) csv += ";" + ColumnName(i);
   }
   csv += LineEnd;
   out << csv;
-  if (!rows_.CopyTo(out)) out.setstate(std::ios::badbit);
-  csv = ";Summe;" + FormatMoneyCents(totals.totalCents) + ";" + std::to_string(totals.persons);
+}
+
+void PayrollCsvWriter::FormatRest(const PayrollTotals& totals,
+                                  const std::vector<BankOrderLine>* bankOrder, bool,
+                                  std::ostream& out) const {
+  std::string csv =
+      ";Summe;" + FormatMoneyCents(totals.totalCents) + ";" + std::to_string(totals.persons);
   for (int i = 0; i < DenominationCount; ++i) {
     if (set_.Contains(i)) csv += ";" + std::to_string(totals.pieces[i]);
   }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/spool.h"
 #include "reports/payroll_writer.h"
 
 #include <string>
@@ -12,16 +11,16 @@ namespace pavenzo {
 // the row "Summe" with the pieces for all; the bank order follows as a second table.
 class PayrollCsvWriter : public PayrollWriter {
  public:
-  PayrollCsvWriter(DenominationSet set, bool envelopes) : set_(set), envelopes_(envelopes) {}
-  void AddEnvelope(const Envelope& envelope) override;
-  void WriteTo(const PayrollTotals& totals, const std::vector<BankOrderLine>* bankOrder,
-               std::ostream& out) const override;
+  PayrollCsvWriter(DenominationSet set, bool envelopes) : PayrollWriter(envelopes), set_(set) {}
+
+ protected:
+  void FormatEnvelope(const Envelope& envelope, bool first, std::string& row) const override;
+  void FormatHead(const PayrollTotals& totals, std::ostream& out) const override;
+  void FormatRest(const PayrollTotals& totals, const std::vector<BankOrderLine>* bankOrder,
+                  bool anyEnvelope, std::ostream& out) const override;
 
  private:
   DenominationSet set_;
-  bool envelopes_;
-  std::string row_;
-  Spool rows_;
 };
 
 }  // namespace pavenzo

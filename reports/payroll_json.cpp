@@ -61,34 +61,34 @@ std::string PiecesArray(const PieceCounts& pieces) {
 
 }  // namespace
 
-void PayrollJsonWriter::AddEnvelope(const Envelope& envelope) {
-  if (!envelopes_) return;
+void PayrollJsonWriter::FormatEnvelope(const Envelope& envelope, bool first,
+                                       std::string& item) const {
   const Payee& payee = envelope.payee;
-  item_ = envelopeItems_.Empty() ? "\n    {\"line\": " : ",\n    {\"line\": ";
-  AppendNumber(item_, payee.line);
-  item_ += ", \"name\": ";
-  item_ += JsonString(payee.name);
-  item_ += ", \"amount_cents\": ";
-  AppendNumber(item_, static_cast<std::uint64_t>(payee.amountCents));
-  item_ += ", \"count\": ";
-  AppendNumber(item_, payee.count);
-  item_ += ", \"pieces\": ";
-  AppendPieces(item_, envelope.pieces);
-  item_ += '}';
-  envelopeItems_.Append(item_);
+  item += first ? "\n    {\"line\": " : ",\n    {\"line\": ";
+  AppendNumber(item, payee.line);
+  item += ", \"name\": ";
+  item += JsonString(payee.name);
+  item += ", \"amount_cents\": ";
+  AppendNumber(item, static_cast<std::uint64_t>(payee.amountCents));
+  item += ", \"count\": ";
+  AppendNumber(item, payee.count);
+  item += ", \"pieces\": ";
+  AppendPieces(item, envelope.pieces);
+  item += '}';
 }
 
-void PayrollJsonWriter::WriteTo(const PayrollTotals& totals,
-                                const std::vector<BankOrderLine>* bankOrder,
-                                std::ostream& out) const {
-  std::string json = "{\n  \"total_cents\": " + std::to_string(totals.totalCents) +
-                     ",\n  \"persons\": " + std::to_string(totals.persons) +
-                     ",\n  \"pieces\": " + PiecesArray(totals.pieces);
-  if (envelopes_) {
-    out << json << ",\n  \"envelopes\": [";
-    if (!envelopeItems_.CopyTo(out)) out.setstate(std::ios::badbit);
-    json = envelopeItems_.Empty() ? "]" : "\n  ]";
-  }
+void PayrollJsonWriter::FormatHead(const PayrollTotals& totals, std::ostream& out) const {
+  out << "{\n  \"total_cents\": " + std::to_string(totals.totalCents) +
+             ",\n  \"persons\": " + std::to_string(totals.persons) +
+             ",\n  \"pieces\": " + PiecesArray(totals.pieces);
+  if (Envelopes()) out << ",\n  \"envelopes\": [";
+}
+
+void PayrollJsonWriter::FormatRest(const PayrollTotals&,
+                                   const std::vector<BankOrderLine>* bankOrder, bool anyEnvelope,
+                                   std::ostream& out) const {
+  std::string json;
+  if (Envelopes()) json = anyEnvelope ? "\n  ]" : "]";
   if (bankOrder) {
     json += ",\n  \"bank_order\": [";
     bool first = true;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/spool.h"
 #include "reports/payroll_writer.h"
 
 #include <string>
@@ -12,15 +11,13 @@ namespace pavenzo {
 // when given)}; "pieces" lists the denominations with a count above 0, largest first.
 class PayrollJsonWriter : public PayrollWriter {
  public:
-  explicit PayrollJsonWriter(bool envelopes) : envelopes_(envelopes) {}
-  void AddEnvelope(const Envelope& envelope) override;
-  void WriteTo(const PayrollTotals& totals, const std::vector<BankOrderLine>* bankOrder,
-               std::ostream& out) const override;
+  explicit PayrollJsonWriter(bool envelopes) : PayrollWriter(envelopes) {}
 
- private:
-  bool envelopes_;
-  std::string item_;
-  Spool envelopeItems_;
+ protected:
+  void FormatEnvelope(const Envelope& envelope, bool first, std::string& item) const override;
+  void FormatHead(const PayrollTotals& totals, std::ostream& out) const override;
+  void FormatRest(const PayrollTotals& totals, const std::vector<BankOrderLine>* bankOrder,
+                  bool anyEnvelope, std::ostream& out) const override;
 };
 
 }  // namespace pavenzo

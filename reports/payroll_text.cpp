@@ -25,34 +25,30 @@ void WriteLines(std::string_view text, std::string_view lineEnd, std::ostream& o
 
 }  // namespace
 
-void PayrollTextWriter::AddEnvelope(const Envelope& envelope) {
-  if (!envelopes_) return;
+void PayrollTextWriter::FormatEnvelope(const Envelope& envelope, bool, std::string& lines) const {
   // A name may hold control characters, which a terminal would obey: shown escaped, as in
   // messages.
   Payee shown = envelope.payee;
   shown.name = EscapeControls(shown.name);
-  envelope_ = lineEnd_ + EnvelopeHeading(shown) + lineEnd_;
+  lines += lineEnd_ + EnvelopeHeading(shown) + lineEnd_;
   for (const ResultLine& line : PiecesLines(envelope.pieces)) {
-    envelope_ += ReportLineText(line) + lineEnd_;
+    lines += ReportLineText(line) + lineEnd_;
   }
-  envelopeLines_.Append(envelope_);
 }
 
-void PayrollTextWriter::WriteTo(const PayrollTotals& totals,
-                                const std::vector<BankOrderLine>* bankOrder,
-                                std::ostream& out) const {
+void PayrollTextWriter::FormatHead(const PayrollTotals& totals, std::ostream& out) const {
   const ReportContent content = MakeReportContent(totals);
   std::string text = content.heading + "\n\n";
   for (const ResultLine& line : content.lines) text += ReportLineText(line) + "\n";
   text += "\n" + content.total + "\n\n" + content.wordsLabel + "\n" + content.words + "\n";
-  if (envelopes_) {
-    text += "\n" + EnvelopesHeading(totals.persons) + "\n";
-    WriteLines(text, lineEnd_, out);
-    if (!envelopeLines_.CopyTo(out)) out.setstate(std::ios::badbit);
-    text.clear();
-  }
-  if (bankOrder) text += "\n" + BankOrderText(*bankOrder);
+  if (Envelopes()) text += "\n" + EnvelopesHeading(totals.persons) + "\n";
   WriteLines(text, lineEnd_, out);
+}
+
+void PayrollTextWriter::FormatRest(const PayrollTotals&,
+                                   const std::vector<BankOrderLine>* bankOrder, bool,
+                                   std::ostream& out) const {
+  if (bankOrder) WriteLines("\n" + BankOrderText(*bankOrder), lineEnd_, out);
 }
 
 }  // namespace pavenzo

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/spool.h"
 #include "reports/payroll_writer.h"
 
 #include <string>
@@ -12,17 +11,17 @@ namespace pavenzo {
 class PayrollTextWriter : public PayrollWriter {
  public:
   PayrollTextWriter(bool envelopes, std::string_view lineEnd)
-      : envelopes_(envelopes), lineEnd_(lineEnd) {}
-  void AddEnvelope(const Envelope& envelope) override;
-  void WriteTo(const PayrollTotals& totals, const std::vector<BankOrderLine>* bankOrder,
-               std::ostream& out) const override;
+      : PayrollWriter(envelopes), lineEnd_(lineEnd) {}
+
+ protected:
+  // Written with the caller's line ends already.
+  void FormatEnvelope(const Envelope& envelope, bool first, std::string& lines) const override;
+  void FormatHead(const PayrollTotals& totals, std::ostream& out) const override;
+  void FormatRest(const PayrollTotals& totals, const std::vector<BankOrderLine>* bankOrder,
+                  bool anyEnvelope, std::ostream& out) const override;
 
  private:
-  bool envelopes_;
   std::string lineEnd_;
-  std::string envelope_;
-  // Written with the caller's line ends already.
-  Spool envelopeLines_;
 };
 
 }  // namespace pavenzo

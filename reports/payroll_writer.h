@@ -2,6 +2,7 @@
 
 #include "core/bank_order.h"
 #include "core/payroll.h"
+#include "platform/spool.h"
 
 #include <memory>
 #include <ostream>
@@ -14,18 +15,49 @@ namespace pavenzo {
 enum class PayrollFormat { Text, Csv, Json };
 
 // Writes a payout: as text for reading, as CSV for a spreadsheet, as JSON for programs. The
-// envelopes are formatted as they come and wait in a spool until the totals before them are
-// known, so memory does not grow with the list.
+// output is the part before the envelopes (which may need the totals), the envelopes, and the
+// part after them. Envelopes are formatted as they come; they wait in a spool until the totals
+// are known, so memory does not grow with the list, or go straight out where the caller wrote
+// the head first (a list that can be read twice).
 class PayrollWriter {
  public:
+  explicit PayrollWriter(bool envelopes) : envelopes_(envelopes) {}
   virtual ~PayrollWriter() = default;
-  virtual void AddEnvelope(const Envelope& envelope) = 0;
-  // The whole output: the totals, the envelopes added so far, and the bank order where given.
-  virtual void WriteTo(const PayrollTotals& totals, const std::vector<BankOrderLine>* bankOrder,
-                       std::ostream& out) const = 0;
+  PayrollWriter(const PayrollWriter&) = delete;
+  PayrollWriter& operator=(const PayrollWriter&) = delete;
+
+  // Nothing where no envelopes are asked for.
+  void AddEnvelope(const Envelope& envelope);
+  // The whole output: the head, the envelopes held so far, and the rest with the bank order
+  // where given. Raises HeldOutputLost where the held envelopes were lost: before `out` got
+  // anything where the spool knew it, else part way.
+  void WriteTo(const PayrollTotals& totals, const std::vector<BankOrderLine>* bankOrder,
+               std::ostream& out) const;
   // The same as one text.
   std::string Finish(const PayrollTotals& totals,
                      const std::vector<BankOrderLine>* bankOrder) const;
+
+  // The output in its three parts, for envelopes added between the two calls, which then go
+  // straight to `out` and are not held.
+  void WriteHead(const PayrollTotals& totals, std::ostream& out);
+  void WriteRest(const PayrollTotals& totals, const std::vector<BankOrderLine>* bankOrder,
+                 std::ostream& out) const;
+
+ protected:
+  bool Envelopes() const { return envelopes_; }
+  // One envelope's bytes, appended to `bytes`; `first` for the list's first envelope.
+  virtual void FormatEnvelope(const Envelope& envelope, bool first, std::string& bytes) const = 0;
+  virtual void FormatHead(const PayrollTotals& totals, std::ostream& out) const = 0;
+  // `anyEnvelope` tells whether an envelope was written before.
+  virtual void FormatRest(const PayrollTotals& totals, const std::vector<BankOrderLine>* bankOrder,
+                          bool anyEnvelope, std::ostream& out) const = 0;
+
+ private:
+  bool envelopes_;
+  bool anyEnvelope_ = false;
+  std::string envelope_;
+  Spool held_;
+  std::ostream* straight_ = nullptr;
 };
 
 // `set` names the denominations that may appear (the CSV has a column for each); with
