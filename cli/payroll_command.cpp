@@ -35,6 +35,13 @@ int Write(const PayrollChoice& choice, const PayrollTotals& totals, const Unpaya
   return Success;
 }
 
+// A list that read differently the second time was changed while it was read.
+struct ListChanged {};
+
+bool SameTotals(const PayrollTotals& a, const PayrollTotals& b) {
+  return a.totalCents == b.totalCents && a.persons == b.persons && a.pieces == b.pieces;
+}
+
 // Reads the list from its file or standard input with `read`; its failures become the
 // command's.
 template <typename Read>
@@ -53,6 +60,8 @@ auto ReadList(const PayrollChoice& choice, Streams streams, const Read& read) {
     throw Stop{Unreadable, source + " kann nicht gelesen werden"};
   } catch (const PayrollOverflow& error) {
     throw Stop{InvalidInput, error.what()};
+  } catch (const ListChanged&) {
+    throw Stop{Unreadable, source + " hat sich während des Lesens geändert"};
   }
 }
 
@@ -76,12 +85,29 @@ int PayPersonsList(const PayrollChoice& choice, Streams streams) {
   const ExactBreakdown breakdown(choice.denominations);
   const auto writer =
       MakePayrollWriter(choice.format, choice.denominations, choice.envelopes, NativeLineEnd);
-  UnpayableLines unpayable;
-  const EnvelopeSink paid = SinkOf(choice, *writer);
-  const PayrollTotals totals = ReadList(choice, streams, [&](std::istream& list) {
-    return pavenzo::PayPersonsList(list, breakdown, paid, unpayable);
+  return ReadList(choice, streams, [&](std::istream& list) -> int {
+    UnpayableLines unpayable;
+    // A list that can be read again needs no envelope held: the totals come from a first
+    // reading, the envelopes from a second one straight to the output.
+    const std::streampos start = choice.envelopes ? list.tellg() : std::streampos(-1);
+    if (start == std::streampos(-1)) {
+      const PayrollTotals totals =
+          pavenzo::PayPersonsList(list, breakdown, SinkOf(choice, *writer), unpayable);
+      return Write(choice, totals, unpayable, *writer, streams.out);
+    }
+    const PayrollTotals totals = pavenzo::PayPersonsList(list, breakdown, {}, unpayable);
+    CheckPaid(totals, unpayable);
+    const std::vector<BankOrderLine> order = BankOrder(totals.pieces, choice.packSizes);
+    list.clear();
+    if (!list.seekg(start)) throw PersonsListUnreadable("seek");
+    writer->WriteHead(totals, streams.out);
+    UnpayableLines again;
+    const PayrollTotals second =
+        pavenzo::PayPersonsList(list, breakdown, SinkOf(choice, *writer), again);
+    if (!SameTotals(second, totals)) throw ListChanged();
+    writer->WriteRest(totals, choice.bankOrder ? &order : nullptr, streams.out);
+    return Success;
   });
-  return Write(choice, totals, unpayable, *writer, streams.out);
 }
 
 int PaySheet(const PayrollChoice& choice, const PayoutSheet& sheet, Streams streams) {

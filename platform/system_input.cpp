@@ -37,11 +37,14 @@ void Close(int descriptor) {
   _close(descriptor);
 }
 
-long long BytesLeft(int descriptor) {
+long long PlainFileSize(int descriptor) {
   struct _stat64 status {};
-  if (_fstat64(descriptor, &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG) return 0;
-  const long long position = _lseeki64(descriptor, 0, SEEK_CUR);
-  return position < 0 ? 0 : status.st_size - position;
+  if (_fstat64(descriptor, &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG) return -1;
+  return status.st_size;
+}
+
+long long MoveTo(int descriptor, long long offset, int from) {
+  return _lseeki64(descriptor, offset, from);
 }
 #else
 int OpenForReading(const std::string& utf8Path) {
@@ -66,13 +69,22 @@ void Close(int descriptor) {
   close(descriptor);
 }
 
-long long BytesLeft(int descriptor) {
+long long PlainFileSize(int descriptor) {
   struct stat status {};
-  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return 0;
-  const off_t position = lseek(descriptor, 0, SEEK_CUR);
-  return position < 0 ? 0 : static_cast<long long>(status.st_size - position);
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return -1;
+  return static_cast<long long>(status.st_size);
+}
+
+long long MoveTo(int descriptor, long long offset, int from) {
+  return static_cast<long long>(lseek(descriptor, static_cast<off_t>(offset), from));
 }
 #endif
+
+long long BytesLeft(int descriptor) {
+  const long long size = PlainFileSize(descriptor);
+  const long long position = size < 0 ? -1 : MoveTo(descriptor, 0, SEEK_CUR);
+  return position < 0 ? 0 : size - position;
+}
 
 }  // namespace
 
@@ -125,6 +137,31 @@ std::streamsize SystemInput::Buffer::xsgetn(char_type* into, std::streamsize siz
     done += got;
   }
   return done;
+}
+
+SystemInput::Buffer::pos_type SystemInput::Buffer::seekoff(off_type offset,
+                                                           std::ios_base::seekdir from,
+                                                           std::ios_base::openmode) {
+  const pos_type failed(off_type(-1));
+  // Only a plain file: a pipe or a terminal cannot give its bytes a second time.
+  if (descriptor < 0 || PlainFileSize(descriptor) < 0 || from == std::ios_base::end) return failed;
+  if (from == std::ios_base::cur) {
+    const long long position = MoveTo(descriptor, 0, SEEK_CUR);
+    if (position < 0) return failed;
+    // The system's position is past the bytes still waiting in the buffer.
+    const long long here = position - (egptr() - gptr());
+    if (offset == 0) return pos_type(static_cast<off_type>(here));
+    offset += static_cast<off_type>(here);
+  }
+  const long long moved = MoveTo(descriptor, static_cast<long long>(offset), SEEK_SET);
+  if (moved < 0) return failed;
+  setg(small_, small_, small_);
+  return pos_type(static_cast<off_type>(moved));
+}
+
+SystemInput::Buffer::pos_type SystemInput::Buffer::seekpos(pos_type position,
+                                                           std::ios_base::openmode which) {
+  return seekoff(off_type(position), std::ios_base::beg, which);
 }
 
 std::streamsize SystemInput::Buffer::showmanyc() {

@@ -32,6 +32,11 @@ class SystemInput : public std::istream {
     std::streamsize xsgetn(char_type* into, std::streamsize size) override;
     // The bytes left in a plain file, so that a reader can make room for a long line at once.
     std::streamsize showmanyc() override;
+    // Moving works in a plain file only, so that a reader can tell whether it may read the
+    // bytes again; elsewhere the position is -1.
+    pos_type seekoff(off_type offset, std::ios_base::seekdir from,
+                     std::ios_base::openmode which) override;
+    pos_type seekpos(pos_type position, std::ios_base::openmode which) override;
 
    private:
     // Reads at most `size` bytes; 0 only at the end. Throws on a read error, which the stream

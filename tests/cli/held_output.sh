@@ -51,4 +51,11 @@ for format in text csv json; do
   grep -q '^Die Ausgabe kann nicht zwischengespeichert werden$' "$work/err" ||
     fail "$format, temporary folder full: $(cat "$work/err")"
 done
+# The same list from a file needs nothing held, so the limit does not matter.
+out=$(
+  trap '' XFSZ
+  ulimit -f 128
+  "$command" --persons "$work/liste.csv" --envelopes --format json | wc -c
+)
+[ "$out" -gt 4000000 ] || fail "from a file with a full temporary folder: $out bytes"
 exit $failed

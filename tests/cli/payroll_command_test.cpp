@@ -175,19 +175,52 @@ TEST_F(PayrollCommandTest, ALargeEnvelopeOutputComesOutWholeOrNotAtAll) {
                  "\", \"amount_cents\": 100, \"count\": 1, \"pieces\": [{\"value_cents\": 100, "
                  "\"count\": 1}]}";
   }
-  const std::vector<std::string> args = {"--persons", "-", "--envelopes", "--format", "json"};
-  const CommandRun run = Command(args, list);
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out,
-            "{\n  \"total_cents\": 2000000,\n  \"persons\": 20000,\n  \"pieces\": "
-            "[{\"value_cents\": 100, \"count\": 20000}],\n  \"envelopes\": [" +
-                envelopes + "\n  ]\n}\n");
+  const std::string expected =
+      "{\n  \"total_cents\": 2000000,\n  \"persons\": 20000,\n  \"pieces\": "
+      "[{\"value_cents\": 100, \"count\": 20000}],\n  \"envelopes\": [" +
+      envelopes + "\n  ]\n}\n";
+  const std::vector<std::string> args = {"--envelopes", "--format", "json", "--persons"};
+  const auto withList = [&](const std::string& persons) {
+    std::vector<std::string> all = args;
+    all.push_back(persons);
+    return all;
+  };
+  WriteAll(PathOf("liste.csv"), list);
+  WriteAll(PathOf("schlecht.csv"), list + "Zuletzt;1,005\n");
 
-  const CommandRun bad = Command(args, list + "Zuletzt;1,005\n");
-  EXPECT_EQ(bad.status, 1);
-  EXPECT_EQ(bad.out, "");
-  EXPECT_EQ(bad.err.rfind("Zeile 20002, Betrag: „1,005“", 0), 0u) << bad.err;
+  // A file and input that can be read again are read twice; a pipe's envelopes are held.
+  const auto piped = [&](const std::string& input) {
+    testing::PipeInput in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunReportCommand(withList("-"), {in, out, err}, automation);
+    return CommandRun{status, out.str(), err.str()};
+  };
+  for (const CommandRun& run :
+       {Command(withList(PathOf("liste.csv"))), Command(withList("-"), list), piped(list)}) {
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, expected);
+  }
+  for (const CommandRun& bad :
+       {Command(withList(PathOf("schlecht.csv"))), Command(withList("-"), list + "Zuletzt;1,005\n"),
+        piped(list + "Zuletzt;1,005\n")}) {
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(bad.err.rfind("Zeile 20002, Betrag: „1,005“", 0), 0u) << bad.err;
+  }
+}
+
+TEST_F(PayrollCommandTest, AListChangedBetweenItsTwoReadingsIsAnError) {
+  const std::string list = "Anna;5\nBert;7\n";
+  for (const std::string& later : {std::string("Anna;5\nBert;8\n"), std::string("Anna;5\n"),
+                                   std::string("Anna;5\nBert;7\nCarl;1\n")}) {
+    testing::ChangingInput in(list, later);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunReportCommand({"--persons", "-", "--envelopes"}, {in, out, err}, automation), 2);
+    EXPECT_EQ(err.str(), Native("Die Standardeingabe hat sich während des Lesens geändert\n"));
+  }
 }
 
 TEST_F(PayrollCommandTest, CommandLinesThatMakeNoSense) {

@@ -37,6 +37,25 @@ TEST_F(SystemInputTest, ReadsAFileByteForByte) {
   EXPECT_FALSE(file.bad());
 }
 
+TEST_F(SystemInputTest, AFileCanBeReadAgainFromAPlaceItGave) {
+  const std::string bytes = "Name;Betrag\n" + std::string(10'000, 'x');
+  WriteAll(PathOf("liste.csv"), bytes);
+  SystemInput file(PathOf("liste.csv"));
+  std::string head(5, '\0');
+  file.read(head.data(), 5);
+  // Bytes of the file wait in the stream's buffer by now; the place is the reader's, not the
+  // system's.
+  const std::streampos place = file.tellg();
+  EXPECT_EQ(place, std::streampos(5));
+  EXPECT_EQ(ReadWhole(file), bytes.substr(5));
+  file.clear();
+  ASSERT_TRUE(file.seekg(place));
+  EXPECT_EQ(ReadWhole(file), bytes.substr(5));
+  file.clear();
+  ASSERT_TRUE(file.seekg(0));
+  EXPECT_EQ(ReadWhole(file), bytes);
+}
+
 TEST_F(SystemInputTest, AMissingFileIsNotOpen) {
   SystemInput file(PathOf("fehlt.pvz"));
   EXPECT_FALSE(file.is_open());
@@ -57,6 +76,8 @@ TEST_F(SystemInputTest, ANamedPipeWithoutWriterReadsAsEmptyInsteadOfWaiting) {
   ASSERT_EQ(mkfifo(PathOf("rohr").c_str(), 0600), 0);
   SystemInput pipe(PathOf("rohr"));
   ASSERT_TRUE(pipe.is_open());
+  // A pipe cannot give its bytes twice, so it has no place to go back to.
+  EXPECT_EQ(pipe.tellg(), std::streampos(-1));
   EXPECT_EQ(ReadWhole(pipe), "");
   EXPECT_FALSE(pipe.bad());
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <ios>
 #include <istream>
+#include <sstream>
 #include <streambuf>
 #include <string>
 
@@ -49,6 +50,47 @@ class FailingInput : public std::istream {
     std::string pattern;
     std::size_t total;
     std::size_t delivered = 0;
+  };
+
+  Buffer buffer_;
+};
+
+// Input that can be read once only, as a pipe: asking for its position gives -1.
+class PipeInput : public std::istream {
+ public:
+  explicit PipeInput(std::string bytes) : std::istream(nullptr), buffer_(std::move(bytes)) {
+    rdbuf(&buffer_);
+  }
+
+ private:
+  struct Buffer : std::streambuf {
+    explicit Buffer(std::string text) : bytes(std::move(text)) {
+      setg(bytes.data(), bytes.data(), bytes.data() + bytes.size());
+    }
+    std::string bytes;
+  };
+
+  Buffer buffer_;
+};
+
+// A file that is changed while it is read: once it has been moved back to read it again, it
+// holds `later` instead of `first`.
+class ChangingInput : public std::istream {
+ public:
+  ChangingInput(std::string first, std::string later)
+      : std::istream(nullptr), buffer_(std::move(first), std::move(later)) {
+    rdbuf(&buffer_);
+  }
+
+ private:
+  struct Buffer : std::stringbuf {
+    Buffer(std::string first, std::string later)
+        : std::stringbuf(std::move(first), std::ios::in), later(std::move(later)) {}
+    pos_type seekpos(pos_type position, std::ios::openmode which) override {
+      str(later);
+      return std::stringbuf::seekpos(position, which);
+    }
+    std::string later;
   };
 
   Buffer buffer_;
