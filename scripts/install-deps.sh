@@ -13,7 +13,7 @@ packages=(
   tigervnc-standalone-server
   librsvg2-bin
   lintian desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
-  libglib2.0-bin bash-completion xdotool
+  libglib2.0-bin bash-completion xdotool xclip
   hyperfine time
 )
 for option in "$@"; do

@@ -6,6 +6,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/file_dialogs.h"
+#include "ui/file_drops.h"
 #include "ui/first_frame.h"
 #include "ui/loaded_printing.h"
 #include "ui/print_dialogs.h"
@@ -19,6 +20,7 @@
 #include <QSettings>
 #include <QStringList>
 #include <QTranslator>
+#include <QTreeWidget>
 
 #include <cstdio>
 #include <string_view>
@@ -80,8 +82,11 @@ int main(int argc, char* argv[]) {
   pavenzo::TForm1 form1({clipboard, beeper, errors, *automation, dialogs});
   pavenzo::TForm2 form2(&form1);
   form1.SetHelpWindow(&form2);
-  new pavenzo::ResultMenu(form1,
-                          {printDialogs, denominationAsker, errors, clipboard, settings, printing});
+  auto* resultMenu = new pavenzo::ResultMenu(
+      form1, {printDialogs, denominationAsker, errors, clipboard, settings, printing});
+  new pavenzo::FileDrops(
+      {&form1, form1.lv, [&form1](const std::string& path) { form1.LoadValuesFrom(path); },
+       [resultMenu](const std::string& path) { resultMenu->PrintPersonsListFrom(path); }});
   pavenzo::QuitAfterFirstFrameIfAsked(&form1);
   form1.show();
   // The dialog would hand over the full path; so the message names the file the same way.

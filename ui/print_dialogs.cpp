@@ -9,6 +9,10 @@
 
 namespace pavenzo {
 
+QStringList PersonsListPatterns() {
+  return {QStringLiteral("*.csv"), QStringLiteral("*.txt")};
+}
+
 QString WithPdfSuffix(const QString& path) {
   if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) return path;
   return path + QLatin1String(".pdf");
@@ -47,7 +51,8 @@ std::optional<std::string> QtPrintDialogs::AskPersonsListPath(QWidget* parent) {
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setNameFilters(
-      {QStringLiteral("Personenliste (*.csv *.txt)"), QStringLiteral("Alle Dateien (*)")});
+      {QStringLiteral("Personenliste (%1)").arg(PersonsListPatterns().join(QLatin1Char(' '))),
+       QStringLiteral("Alle Dateien (*)")});
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().constFirst().toStdString();
 }

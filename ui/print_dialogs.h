@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <string>
@@ -26,6 +27,10 @@ class PrintDialogs {
   // A persons list (CSV) to open, or nothing when the user cancels.
   virtual std::optional<std::string> AskPersonsListPath(QWidget* parent) = 0;
 };
+
+// The names a persons list may have, as the open dialog filters them; a file dropped onto the
+// result list is taken by the same names.
+QStringList PersonsListPatterns();
 
 // "liste.txt" becomes "liste.txt.pdf"; a name that ends in ".pdf" in any case stays.
 QString WithPdfSuffix(const QString& path);

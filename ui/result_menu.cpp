@@ -146,10 +146,13 @@ void ResultMenu::CopyBankOrder() {
 }
 
 void ResultMenu::PrintPersonsList() {
-  RunGuarded(services_.errors, [this] {
-    const std::optional<std::string> path = services_.dialogs.AskPersonsListPath(&form_);
-    if (!path) return;
-    const print::Document document = print::PayrollDocument(ReadPersonsListFile(*path, choice_));
+  const std::optional<std::string> path = services_.dialogs.AskPersonsListPath(&form_);
+  if (path) PrintPersonsListFrom(*path);
+}
+
+void ResultMenu::PrintPersonsListFrom(const std::string& path) {
+  RunGuarded(services_.errors, [this, &path] {
+    const print::Document document = print::PayrollDocument(ReadPersonsListFile(path, choice_));
     services_.printing.Print(&form_, document, services_.dialogs);
   });
 }

@@ -54,6 +54,8 @@ class ResultMenu : public QObject {
   void SaveListAsPdf();
   void CopyBankOrder();
   void PrintPersonsList();
+  // As the menu prints a persons list, with the file already chosen (dropped onto the list).
+  void PrintPersonsListFrom(const std::string& path);
   void ChooseDenominations();
 
  private:

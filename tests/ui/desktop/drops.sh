@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Files dragged onto the real window on Xvfb, from a stand-in file manager, by xdotool's mouse:
+# a value file loads anywhere on the window (a bad one gives the load message), a persons list
+# onto the result list opens its printing, and anything else is refused.
+# drops.sh PAVENZO DRAG_SOURCE VALUE_FILE
+set -euo pipefail
+pavenzo=$1 source=$2 values=$3
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; import -window root "$work/../drops-fail.png" 2>/dev/null || true; exit 1; }
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=:$(cat "$work/display") HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
+export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb QT_LOGGING_RULES='qt.qpa.*=false'
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+cp "$values" "$work/woche.pvz"
+printf 'weg\n' >"$work/weg.pvz"
+printf 'Name;Betrag;Anzahl\nAnna Muster;1.234,55;1\n' >"$work/lohn.csv"
+printf 'x' >"$work/bild.png"
+
+"$pavenzo" >"$work/pavenzo.log" 2>&1 &
+pavenzo_pid=$!
+pids+=($pavenzo_pid)
+window=$(xdotool search --sync --onlyvisible --pid "$pavenzo_pid" | head -1)
+eval "$(xdotool getwindowgeometry --shell "$window")"
+left=$X top=$Y
+visible() { xdotool search --onlyvisible --pid "$pavenzo_pid" 2>/dev/null | wc -l; }
+
+# Drags the files from the stand-in at the screen's bottom left to X Y inside the window and
+# prints what the window answered; with --vanish the first file is deleted on the way.
+drag() {
+  local vanish=
+  if [ "$1" = --vanish ]; then vanish=$4; shift; fi
+  local x=$1 y=$2
+  shift 2
+  "$source" 20 640 "$@" >"$work/answer" 2>/dev/null &
+  local pid=$!
+  xdotool search --sync --onlyvisible --pid "$pid" >/dev/null
+  xdotool mousemove 60 680 mousedown 1
+  sleep 0.3
+  [ -z "$vanish" ] || rm "$vanish"
+  for step in 1 2 3 4; do
+    xdotool mousemove $((60 + (left + x - 60) * step / 4)) $((680 + (top + y - 680) * step / 4))
+    sleep 0.15
+  done
+  xdotool mousemove $((left + x + 1)) $((top + y + 1))
+  sleep 0.3
+  xdotool mouseup 1
+  for _ in $(seq 50); do [ -s "$work/answer" ] && break; sleep 0.1; done
+  cat "$work/answer"
+  sleep 0.5
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+background=(300 345) list=(120 150)
+
+[ "$(drag "${background[@]}" "$work/lohn.csv")" = ignore ] || fail "a persons list was taken outside the list"
+[ "$(drag "${list[@]}" "$work/bild.png")" = ignore ] || fail "a picture was taken"
+[ "$(drag "${background[@]}" "$work/woche.pvz" "$work/woche.pvz")" = ignore ] ||
+  fail "two files were taken"
+[ "$(visible)" = 1 ] || fail "a refused drop opened a window"
+
+[ "$(drag "${background[@]}" "$work/woche.pvz")" = copy ] || fail "the value file was refused"
+sleep 0.5
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+xdotool key Return
+sleep 0.3
+xdotool key z
+sleep 0.5
+report=$(xclip -selection clipboard -o 2>/dev/null || true)
+grep -q '70.715,23' <<<"$report" || fail "the dropped values were not loaded: $report"
+
+[ "$(drag --vanish "${list[@]}" "$work/weg.pvz")" = copy ] || fail "the vanished value file was refused"
+for _ in $(seq 30); do [ "$(visible)" -gt 1 ] && break; sleep 0.1; done
+[ "$(visible)" -gt 1 ] || fail "a vanished value file gave no message"
+xdotool key Return
+for _ in $(seq 30); do [ "$(visible)" = 1 ] && break; sleep 0.1; done
+
+[ "$(drag "${list[@]}" "$work/lohn.csv")" = copy ] || fail "the persons list was refused"
+for _ in $(seq 50); do [ "$(visible)" -gt 1 ] && break; sleep 0.1; done
+[ "$(visible)" -gt 1 ] || fail "the persons list did not open its printing"
+xdotool key Escape
+kill -0 "$pavenzo_pid" || fail "the program ended"
+echo "drops: all taken and refused as expected"
