@@ -361,16 +361,11 @@ std::optional<SpokenAmount> ReadAmount(std::string_view text, int style, bool& t
   return amount;
 }
 
-std::string Speak(const SpokenAmount& amount, int style, bool capital) {
-  WordBuffer words;
-  if (amount.negative) words += "Minus ";
-  const std::size_t first = words.size();
+// The euros, from the milliards down to the units; the units' shape depends on the style and on
+// whether more than 99 stands before them ("einhundertein Euro" but "ein Euro").
+void AppendWhole(WordBuffer& words, const SpokenAmount& amount, bool currencyStyle) {
   const std::int64_t whole = amount.whole;
-  const int centsShown = amount.cents;
   if (whole == 0) words += "null";
-  const bool currencyStyle = style == 2 || style == 3;
-  const std::string_view currency = currencyStyle ? " Euro " : "";
-
   const GroupShape& units = amount.above99 ? (currencyStyle ? JoinedUnits : JoinedCountedUnits)
                                            : (currencyStyle ? Units : CountedUnits);
   const GroupTables* tables = TablesWhereTheyPay();
@@ -384,38 +379,50 @@ std::string Speak(const SpokenAmount& amount, int style, bool capital) {
   AppendPlace(words, whole / 1000000 % 1000, tables ? &tables->millions : nullptr, Millions);
   AppendPlace(words, whole / 1000 % 1000, tables ? &tables->thousands : nullptr, Thousands);
   AppendPlace(words, whole % 1000, unitsTable, units);
+}
 
-  if (style != 0) {
-    std::array<char, 2> cents = {static_cast<char>('0' + centsShown / 10),
-                                 static_cast<char>('0' + centsShown % 10)};
-    if (centsShown == 0) {
-      words += currency;
+// The cents after the euros in the styles that speak them; `first` is where the number's words
+// begin, since below one euro style 3 speaks the cents alone.
+void AppendCents(WordBuffer& words, const SpokenAmount& amount, int style, bool capital,
+                 std::size_t first) {
+  const std::string_view currency = style == 2 || style == 3 ? " Euro " : "";
+  const int centsShown = amount.cents;
+  if (centsShown == 0) {
+    words += currency;
+    return;
+  }
+  std::array<char, 2> cents = {static_cast<char>('0' + centsShown / 10),
+                               static_cast<char>('0' + centsShown % 10)};
+  std::string_view centSuffix;
+  if (style == 1) {
+    words += " Komma ";
+    centSuffix = "s";
+    if (cents[0] == '0') words += "null";
+    if (cents[1] == '0') cents = {'0', cents[0]};
+  } else if (style == 2) {
+    words += currency;
+    centSuffix = "s";
+  } else {
+    words += currency;
+    // Below one euro only the cents are spoken.
+    if (amount.atLeastOne) {
+      words += "und ";
     } else {
-      std::string_view centSuffix;
-      if (style == 1) {
-        words += " Komma ";
-        centSuffix = "s";
-        if (cents[0] == '0') words += "null";
-        if (cents[1] == '0') cents = {'0', cents[0]};
-      } else if (style == 2) {
-        words += currency;
-        centSuffix = "s";
-      } else {
-        words += currency;
-        // Below one euro only the cents are spoken.
-        if (amount.atLeastOne) {
-          words += "und ";
-        } else {
-          words.erase(first);
-        }
-      }
-      const std::size_t centStart = words.size();
-      AppendTwoDigits(words, cents[0], cents[1], "", centSuffix);
-      if (capital) Capitalize(words, centStart);
-      if (style == 3) words += " Cent";
+      words.erase(first);
     }
   }
+  const std::size_t centStart = words.size();
+  AppendTwoDigits(words, cents[0], cents[1], "", centSuffix);
+  if (capital) Capitalize(words, centStart);
+  if (style == 3) words += " Cent";
+}
 
+std::string Speak(const SpokenAmount& amount, int style, bool capital) {
+  WordBuffer words;
+  if (amount.negative) words += "Minus ";
+  const std::size_t first = words.size();
+  AppendWhole(words, amount, style == 2 || style == 3);
+  if (style != 0) AppendCents(words, amount, style, capital, first);
   // The sign stands before the capital letter.
   if (capital) Capitalize(words, first);
   return words.str();

@@ -92,105 +92,159 @@ void Increment(std::string& digits) {
 
 }  // namespace
 
-std::optional<double> ReadGermanNumber(std::string_view text) {
+namespace {
+
+// A number's text taken apart: sign, the digits before and after the comma, and the exponent.
+struct NumberText {
+  bool negative = false;
+  std::string_view intDigits;
+  std::string_view fracDigits;
+  std::int64_t exponent = 0;
+};
+
+std::string_view DigitRun(std::string_view text, std::size_t& i) {
+  const std::size_t start = i;
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  return text.substr(start, i - start);
+}
+
+bool ReadSign(std::string_view text, std::size_t& i) {
+  if (i >= text.size() || (text[i] != '+' && text[i] != '-')) return false;
+  return text[i++] == '-';
+}
+
+// The exponent after an E, saturated; 0 where there is none.
+std::int64_t ReadExponent(std::string_view text, std::size_t& i) {
+  if (i >= text.size() || (text[i] != 'E' && text[i] != 'e')) return 0;
+  ++i;
+  const bool negative = ReadSign(text, i);
+  std::int64_t exponent = 0;
+  for (char ch : DigitRun(text, i)) exponent = Saturate(exponent * 10 + (ch - '0'));
+  return negative ? -exponent : exponent;
+}
+
+std::optional<NumberText> ScanNumber(std::string_view text) {
   std::size_t i = 0;
   const std::size_t n = text.size();
   while (i < n && text[i] == ' ') ++i;
-
-  bool negative = false;
-  if (i < n && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
-
-  std::string_view intDigits;
-  std::string_view fracDigits;
+  NumberText number;
+  number.negative = ReadSign(text, i);
+  number.intDigits = DigitRun(text, i);
   bool hasComma = false;
-  std::size_t start = i;
-  while (i < n && IsDigit(text[i])) ++i;
-  intDigits = text.substr(start, i - start);
   if (i < n && text[i] == ',') {
     hasComma = true;
-    start = ++i;
-    while (i < n && IsDigit(text[i])) ++i;
-    fracDigits = text.substr(start, i - start);
-  }
-  if (intDigits.empty() && !hasComma) return std::nullopt;
-
-  std::int64_t exponent = 0;
-  if (i < n && (text[i] == 'E' || text[i] == 'e')) {
     ++i;
-    bool exponentNegative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) {
-      exponentNegative = text[i] == '-';
-      ++i;
-    }
-    while (i < n && IsDigit(text[i])) {
-      exponent = Saturate(exponent * 10 + (text[i] - '0'));
-      ++i;
-    }
-    if (exponentNegative) exponent = -exponent;
+    number.fracDigits = DigitRun(text, i);
   }
-
+  if (number.intDigits.empty() && !hasComma) return std::nullopt;
+  number.exponent = ReadExponent(text, i);
   while (i < n && text[i] == ' ') ++i;
   if (i != n) return std::nullopt;
+  return number;
+}
 
-  // The significant digits are head followed by tail, without leading or trailing zeros; the
-  // value is 0.DIGITS x 10^magnitude, so the conversion sees a short exponent whatever the text.
+// The significant digits are head followed by tail, without leading or trailing zeros; the
+// value is 0.DIGITS x 10^magnitude, so the conversion sees a short exponent whatever the text.
+struct Significant {
   std::string_view head;
   std::string_view tail;
-  std::int64_t magnitude = exponent;
+  std::int64_t magnitude = 0;
+};
+
+Significant SignificantDigits(const NumberText& number) {
+  Significant digits;
+  digits.magnitude = number.exponent;
+  const std::string_view intDigits = number.intDigits;
+  const std::string_view fracDigits = number.fracDigits;
   if (std::size_t intStart = intDigits.find_first_not_of('0'); intStart != std::string_view::npos) {
-    head = intDigits.substr(intStart);
-    tail = fracDigits;
-    magnitude = Saturate(magnitude + static_cast<std::int64_t>(head.size()));
+    digits.head = intDigits.substr(intStart);
+    digits.tail = fracDigits;
+    digits.magnitude = Saturate(digits.magnitude + static_cast<std::int64_t>(digits.head.size()));
   } else if (std::size_t fracStart = fracDigits.find_first_not_of('0');
              fracStart != std::string_view::npos) {
-    tail = fracDigits.substr(fracStart);
-    magnitude = Saturate(magnitude - static_cast<std::int64_t>(fracStart));
+    digits.tail = fracDigits.substr(fracStart);
+    digits.magnitude = Saturate(digits.magnitude - static_cast<std::int64_t>(fracStart));
   }
-  if (std::size_t last = tail.find_last_not_of('0'); last != std::string_view::npos) {
-    tail = tail.substr(0, last + 1);
+  if (std::size_t last = digits.tail.find_last_not_of('0'); last != std::string_view::npos) {
+    digits.tail = digits.tail.substr(0, last + 1);
   } else {
-    tail = {};
-    head = head.substr(0, head.find_last_not_of('0') + 1);
+    digits.tail = {};
+    digits.head = digits.head.substr(0, digits.head.find_last_not_of('0') + 1);
   }
-  const std::size_t count = head.size() + tail.size();
+  return digits;
+}
 
-  const double sign = negative ? -1.0 : 1.0;
-  if (count == 0) return sign * 0.0;
-  if (magnitude > LargestMagnitude) return sign * HUGE_VAL;
-  if (magnitude < SmallestMagnitude) return sign * 0.0;
-
+// The value of 0.DIGITS x 10^magnitude for digits that are not all zero and a magnitude within
+// the double's range.
+std::optional<double> ValueOf(const Significant& digits) {
+  const std::size_t count = digits.head.size() + digits.tail.size();
   // Up to 15 digits are an exact double, and so are the powers of ten up to 10^22: one
   // multiplication or division then rounds exactly once, which is the correctly rounded value.
-  const std::int64_t scale = magnitude - static_cast<std::int64_t>(count);
+  const std::int64_t scale = digits.magnitude - static_cast<std::int64_t>(count);
   if (count <= 15 && scale >= -22 && scale <= 22) {
     std::uint64_t mantissa = 0;
-    for (char ch : head) mantissa = mantissa * 10 + static_cast<std::uint64_t>(ch - '0');
-    for (char ch : tail) mantissa = mantissa * 10 + static_cast<std::uint64_t>(ch - '0');
+    for (char ch : digits.head) mantissa = mantissa * 10 + static_cast<std::uint64_t>(ch - '0');
+    for (char ch : digits.tail) mantissa = mantissa * 10 + static_cast<std::uint64_t>(ch - '0');
     const double exact = static_cast<double>(mantissa);
-    return sign * (scale >= 0 ? exact * PowerOfTen(static_cast<int>(scale))
-                              : exact / PowerOfTen(static_cast<int>(-scale)));
+    return scale >= 0 ? exact * PowerOfTen(static_cast<int>(scale))
+                      : exact / PowerOfTen(static_cast<int>(-scale));
   }
 
   std::string normalized = "0.";
-  normalized.append(head).append(tail).append("e").append(std::to_string(magnitude));
+  normalized.append(digits.head)
+      .append(digits.tail)
+      .append("e")
+      .append(std::to_string(digits.magnitude));
   double value = 0;
   auto [ptr, ec] = std::from_chars(normalized.data(), normalized.data() + normalized.size(), value);
-  if (ec == std::errc::result_out_of_range) {
-    value = magnitude > 0 ? HUGE_VAL : 0.0;
-  } else if (ec != std::errc()) {
-    return std::nullopt;
-  }
-  return sign * value;
+  if (ec == std::errc::result_out_of_range) return digits.magnitude > 0 ? HUGE_VAL : 0.0;
+  if (ec != std::errc()) return std::nullopt;
+  return value;
 }
+
+}  // namespace
+
+std::optional<double> ReadGermanNumber(std::string_view text) {
+  const std::optional<NumberText> number = ScanNumber(text);
+  if (!number) return std::nullopt;
+  const Significant digits = SignificantDigits(*number);
+  const double sign = number->negative ? -1.0 : 1.0;
+  if (digits.head.empty() && digits.tail.empty()) return sign * 0.0;
+  if (digits.magnitude > LargestMagnitude) return sign * HUGE_VAL;
+  if (digits.magnitude < SmallestMagnitude) return sign * 0.0;
+  const std::optional<double> value = ValueOf(digits);
+  if (!value) return std::nullopt;
+  return sign * *value;
+}
+
+namespace {
+
+// The decimals after the comma, dots passed over: the first two are cents, further ones must be
+// zeros. Nothing where a further one is not.
+std::optional<std::uint64_t> ReadDecimalCents(std::string_view text, std::size_t& i) {
+  std::uint64_t cents = 0;
+  int decimals = 0;
+  for (; i < text.size(); ++i) {
+    const char ch = text[i];
+    if (ch == '.') continue;
+    if (!IsDigit(ch)) break;
+    if (decimals < 2) {
+      cents += static_cast<std::uint64_t>(ch - '0') * (decimals == 0 ? 10 : 1);
+    } else if (ch != '0') {
+      return std::nullopt;
+    }
+    ++decimals;
+  }
+  return cents;
+}
+
+}  // namespace
 
 std::optional<PlainCents> ReadPlainCents(std::string_view text, int maxWholeDigits) {
   std::size_t i = 0;
   const std::size_t n = text.size();
   PlainCents read;
-  if (i < n && (text[i] == '+' || text[i] == '-')) read.negative = text[i++] == '-';
+  read.negative = ReadSign(text, i);
   std::uint64_t whole = 0;
   int significant = 0;
   bool number = false;
@@ -205,18 +259,10 @@ std::optional<PlainCents> ReadPlainCents(std::string_view text, int maxWholeDigi
   read.cents = whole * 100;
   if (i < n && text[i] == ',') {
     number = true;
-    int decimals = 0;
-    for (++i; i < n; ++i) {
-      const char ch = text[i];
-      if (ch == '.') continue;
-      if (!IsDigit(ch)) break;
-      if (decimals < 2) {
-        read.cents += static_cast<std::uint64_t>(ch - '0') * (decimals == 0 ? 10 : 1);
-      } else if (ch != '0') {
-        return std::nullopt;
-      }
-      ++decimals;
-    }
+    ++i;
+    const std::optional<std::uint64_t> cents = ReadDecimalCents(text, i);
+    if (!cents) return std::nullopt;
+    read.cents += *cents;
   }
   if (i != n || !number) return std::nullopt;
   return read;
