@@ -19,12 +19,14 @@ void UseBinaryStandardStreams();
 class Utf8Console {
  public:
   Utf8Console();
-  ~Utf8Console();
+  // Gives the console its code page back on Windows, so it cannot be trivial there.
+  ~Utf8Console();  // NOLINT(performance-trivially-destructible)
   Utf8Console(const Utf8Console&) = delete;
   Utf8Console& operator=(const Utf8Console&) = delete;
 
  private:
-  unsigned previousCodePage_ = 0;
+  // Kept on Windows only.
+  [[maybe_unused]] unsigned previousCodePage_ = 0;
 };
 
 }  // namespace pavenzo::cli

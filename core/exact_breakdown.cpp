@@ -18,6 +18,9 @@ std::uint32_t Step(int index, std::uint32_t run) {
 
 }  // namespace
 
+// The table grows in one pass: the fewest pieces, the runs of the largest piece and the start of
+// the period are found together for each amount, each from what the others found before it.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 ExactBreakdown::ExactBreakdown(DenominationSet set, std::int64_t largestCents)
     : set_(set), largestCents_(largestCents) {
   if (largestCents < 0 || largestCents > MaxPersonCents) {

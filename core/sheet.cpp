@@ -171,6 +171,8 @@ void PayoutSheet::ClearAllRows() {
   for (int row = 0; row < RowCount; ++row) EmptyRow(row);
 }
 
+// To become one with the fast path of Calculate.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 Outcome PayoutSheet::NormalizeRows() {
   // Validation: every kept row gets a count, a canonical amount, and a count that can be read.
   for (int row = 0; row < RowCount; ++row) {
@@ -244,6 +246,8 @@ bool PayoutSheet::ReadRows(std::array<RowValue, RowCount>& values) const {
 // Each amount was read into cents when its text was set; merging, compacting, the total, the
 // breakdown and every text written back come from those integers. The rows end exactly as
 // normalising and then formatting them would leave them, each field written at most once.
+// Its fast path repeats the normalisation, to become one with NormalizeRows.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 Outcome PayoutSheet::Calculate() {
   std::array<RowValue, RowCount> values;
   Outcome outcome;

@@ -15,10 +15,10 @@ namespace pavenzo {
 namespace {
 
 // The most lines any level uses; further lines cannot change the level or a text.
-constexpr std::size_t MaxKeptLines = 2 * PayoutSheet::RowCount;
+constexpr std::size_t MaxKeptLines = std::size_t{2} * PayoutSheet::RowCount;
 
 // Bytes taken from the input at a time.
-constexpr std::size_t ChunkSize = 64 * 1024;
+constexpr std::size_t ChunkSize = std::size_t{64} * 1024;
 
 int LevelOf(std::size_t lineCount) {
   const std::size_t rows = lineCount / 2;
@@ -28,8 +28,8 @@ int LevelOf(std::size_t lineCount) {
 }
 
 std::size_t LinesOfLevel(int level) {
-  return static_cast<std::size_t>(2 *
-                                  (level * PayoutSheet::RowsPerLevel + PayoutSheet::RowsPerLevel));
+  return 2 *
+         static_cast<std::size_t>(level * PayoutSheet::RowsPerLevel + PayoutSheet::RowsPerLevel);
 }
 
 // Cuts bytes into lines at CR LF, lone CR and lone LF, across the chunks they arrive in. A line
@@ -164,7 +164,7 @@ void ApplyValueFile(PayoutSheet& sheet, ValueFileContent content) {
     return line < lines.size() ? std::move(lines[line]) : std::string();
   };
   for (int row = 0; row <= sheet.LastVisibleRow(); ++row) {
-    const auto line = static_cast<std::size_t>(2 * row);
+    const std::size_t line = 2 * static_cast<std::size_t>(row);
     sheet.SetText(AmountField(row), take(line));
     sheet.SetText(CountField(row), take(line + 1));
   }

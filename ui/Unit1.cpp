@@ -358,7 +358,7 @@ void TForm1::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   // Each frame is a one-pixel line around the control, as a pen of width 1 would draw it, but
   // filled as four thin rectangles in one call: filling is far cheaper than stroking.
-  QVarLengthArray<QRect, 4 * (2 * PayoutSheet::RowCount + 8)> lines;
+  QVarLengthArray<QRect, qsizetype{4} * (2 * PayoutSheet::RowCount + 8)> lines;
   const auto frame = [&lines](const QWidget* control) {
     const QRect around = control->geometry().adjusted(-1, -1, 0, 0);
     const int width = around.width() + 1;

@@ -35,7 +35,7 @@ void TREdit::PlaceCaret(int position) {
 
 void TREdit::FocusWithCaretAtEnd() {
   setFocus(Qt::OtherFocusReason);
-  PlaceCaret(text().size());
+  PlaceCaret(static_cast<int>(text().size()));
 }
 
 void TREdit::FocusWithCaretAtStart() {

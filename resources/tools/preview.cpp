@@ -18,7 +18,7 @@ const QColor kWindowBeige(232, 227, 206);
 QImage ButtonSheet(const QStringList& names, int zoom) {
   const int columns = 12;
   const int cell = 22 * zoom + 16;
-  const int rows = (names.size() + columns - 1) / columns;
+  const int rows = static_cast<int>((names.size() + columns - 1) / columns);
   QImage sheet(columns * cell, rows * (cell + 14), QImage::Format_RGB32);
   sheet.fill(kWindowBeige);
   QPainter painter(&sheet);

@@ -44,7 +44,8 @@ class PayrollPdfTest : public QObject {
     QCOMPARE(pdf.Lines(1), Strings({
                                "Umschläge: 3 Personen",
                                "Zeile 2: Anna Müller, 1 × 1.234,56 €",
-                               // Wrapped at the page's width.
+                               // Wrapped at the page's width; one line in two pieces.
+                               // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
                                "2x 500 EURO, 1x 200 EURO, 1x 20 EURO, 1x 10 EURO, 2x 2 EURO, "
                                "1x 50 CENT,",
                                "1x 5 CENT, 1x 1 CENT",
