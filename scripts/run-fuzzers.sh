@@ -7,9 +7,7 @@ cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-5}
 build=build-fuzz
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAVENZO_FUZZ=ON \
-  -DCMAKE_CXX_COMPILER=clang++-14 -DPAVENZO_WITH_QT=OFF -DPAVENZO_BENCH=OFF \
-  -DBUILD_TESTING=OFF >/dev/null
+cmake --preset fuzz >/dev/null
 cmake --build "$build" -j"$(nproc)" --target pavenzo_fuzzers
 
 mkdir -p "$build/artifacts"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the suite in a normal build and again with AddressSanitizer and
 # UndefinedBehaviorSanitizer, a short run of each fuzzer, and the Windows build under Wine;
-# first the format and the layers' includes, and every build treats warnings as errors.
+# first the format and the layers' includes, clang-tidy after the normal build, and every build
+# treats warnings as errors. The builds are those of CMakePresets.json.
 # Between them: run.sh without a display, and the Debian package with its desktop files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,9 +19,12 @@ echo "== format and layers"
 bash scripts/check-code.sh
 
 echo "== normal build, warnings as errors"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAVENZO_WERROR=ON >/dev/null
+cmake --preset default >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+echo "== clang-tidy"
+bash scripts/check-tidy.sh build
 
 echo "== run.sh without a display"
 bash scripts/check-run-vnc.sh
@@ -29,8 +33,7 @@ echo "== Debian package"
 bash scripts/check-package.sh
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPAVENZO_SANITIZE=ON \
-  -DPAVENZO_BENCH=OFF -DPAVENZO_WERROR=ON >/dev/null
+cmake --preset sanitizers >/dev/null
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$root/tests/lsan.supp \
