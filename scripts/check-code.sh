@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The habits that the compiler does not check: every C++ file formatted with the committed
-# .clang-format, core/ built on nothing but itself and the standard library, and reports/ free
-# of Qt. Prints each offence and fails when there is one.
+# .clang-format, core/ built on nothing but itself and the standard library, reports/ and the
+# platform files without the qt_ prefix free of Qt, the window's ui/ included by nothing outside
+# it (tests and benchmarks aside) and print/ in particular. Prints each offence and fails when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -44,6 +45,24 @@ while IFS= read -r line; do
   offences=$((offences + 1))
 done < <(git ls-files 'reports/*.cpp' 'reports/*.h' |
   xargs grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](Q|qt|Qt)' || true)
+
+while IFS= read -r line; do
+  echo "${line%%:*}: a platform file without the qt_ prefix includes Qt: ${line#*:}"
+  offences=$((offences + 1))
+done < <(git ls-files 'platform/*.cpp' 'platform/*.h' | grep -v '/qt_' |
+  xargs grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](Q|qt|Qt)' || true)
+
+# The window sits on top: the libraries below it and the command never reach into it; the tests
+# and the benchmarks measure it from outside and may.
+while IFS= read -r line; do
+  file=${line%%:*}
+  case $file in
+    print/*) echo "$file: print/ includes the window: ${line#*:}" ;;
+    *) echo "$file: only ui/ and the tests include ui/: ${line#*:}" ;;
+  esac
+  offences=$((offences + 1))
+done < <(git ls-files '*.cpp' '*.h' | grep -vE '^(ui|tests|bench)/' |
+  xargs grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"ui/' || true)
 
 if ((offences > 0)); then
   echo "$offences offence(s) against the format or the layers"
