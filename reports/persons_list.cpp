@@ -138,6 +138,15 @@ bool LooksLikeUtf16(std::string_view start) {
   return start.size() >= 2 && (start[0] == '\0') != (start[1] == '\0');
 }
 
+// Where the line after the line break at `i` ("\n", "\r" or "\r\n") starts; nothing while a "\r"
+// is the last byte so far and the next may be its "\n".
+std::optional<std::size_t> NextLineStart(const char* data, std::size_t i, std::size_t size,
+                                         bool final) {
+  if (data[i] == '\n') return i + 1;
+  if (i + 1 == size && !final) return std::nullopt;
+  return i + 1 < size && data[i + 1] == '\n' ? i + 2 : i + 1;
+}
+
 }  // namespace
 
 PersonsListReader::PersonsListReader(std::istream& bytes) : bytes_(bytes), buffer_(BlockSize + 1) {
@@ -275,12 +284,9 @@ PersonsListReader::Split PersonsListReader::SplitLine(const char* data, std::siz
       continue;
     }
     lineEnd = i;
-    if (data[i] == '\n') {
-      next = i + 1;
-      return Split::Done;
-    }
-    if (i + 1 == size && !final) return Split::NeedMore;
-    next = i + 1 < size && data[i + 1] == '\n' ? i + 2 : i + 1;
+    const std::optional<std::size_t> after = NextLineStart(data, i, size, final);
+    if (!after) return Split::NeedMore;
+    next = *after;
     return Split::Done;
   }
 }

@@ -36,7 +36,7 @@ std::optional<std::int64_t> PersonsListCents(std::string_view amount) {
   // One or two decimals after the comma, nothing else.
   const auto decimals = static_cast<std::size_t>(end - ++p);
   if (decimals == 0 || decimals > 2 || !IsDigit(p[0])) return std::nullopt;
-  cents += (p[0] - '0') * 10;
+  cents += static_cast<std::int64_t>(p[0] - '0') * 10;
   if (decimals == 2) {
     if (!IsDigit(p[1])) return std::nullopt;
     cents += p[1] - '0';
