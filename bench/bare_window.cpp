@@ -1,7 +1,7 @@
 // The yardstick for the window's start: a plain Qt Widgets program with the same inventory of
 // widgets (a frameless 396 x 410 window, 60 line edits of which the first 20 show, a list with
 // three columns, twelve 22 x 22 pictures and the labels), and nothing else.
-#include "ui/first_frame.h"
+#include "ui/widgets/first_frame.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -5,11 +5,11 @@
 #include "ui/accessibility.h"
 #include "ui/field_menus.h"
 #include "ui/inactive_snapshot.h"
-#include "ui/picture.h"
-#include "ui/redit.h"
-#include "ui/wide_caret.h"
-#include "ui/window_mover.h"
-#include "ui/work_area.h"
+#include "ui/widgets/picture.h"
+#include "ui/widgets/redit.h"
+#include "ui/widgets/wide_caret.h"
+#include "ui/widgets/window_mover.h"
+#include "ui/widgets/work_area.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -4,7 +4,7 @@
 #include "reports/clipboard_report.h"
 #include "reports/value_file.h"
 #include "ui/Unit2.h"
-#include "ui/picture.h"
+#include "ui/widgets/picture.h"
 
 #include <QCoreApplication>
 #include <QCursor>

@@ -2,8 +2,8 @@
 
 #include "resources/artwork.h"
 #include "ui/accessibility.h"
-#include "ui/picture.h"
-#include "ui/window_mover.h"
+#include "ui/widgets/picture.h"
+#include "ui/widgets/window_mover.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -2,8 +2,8 @@
 
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
-#include "ui/picture.h"
-#include "ui/redit.h"
+#include "ui/widgets/picture.h"
+#include "ui/widgets/redit.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -2,7 +2,7 @@
 
 #include "resources/artwork.h"
 #include "ui/accessibility.h"
-#include "ui/picture.h"
+#include "ui/widgets/picture.h"
 
 namespace pavenzo {
 

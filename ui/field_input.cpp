@@ -3,7 +3,7 @@
 #include "core/typing.h"
 #include "ui/field_menus.h"
 #include "ui/key_commands.h"
-#include "ui/redit.h"
+#include "ui/widgets/redit.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

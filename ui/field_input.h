@@ -3,7 +3,7 @@
 #include "core/sheet.h"
 #include "platform/clipboard.h"
 #include "platform/error_handler.h"
-#include "ui/field_column.h"
+#include "ui/widgets/field_column.h"
 
 #include <QObject>
 

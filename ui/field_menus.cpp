@@ -2,7 +2,7 @@
 
 #include "core/typing.h"
 #include "platform/platform_error.h"
-#include "ui/redit.h"
+#include "ui/widgets/redit.h"
 
 #include <QAction>
 #include <QMenu>

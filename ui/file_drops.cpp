@@ -1,6 +1,6 @@
 #include "ui/file_drops.h"
 
-#include "ui/print_dialogs.h"
+#include "ui/printing/print_dialogs.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "ui/inactive_snapshot.h"
 
 #include "resources/artwork.h"
-#include "ui/make_gray.h"
-#include "ui/picture.h"
+#include "ui/widgets/make_gray.h"
+#include "ui/widgets/picture.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -5,13 +5,13 @@
 #include "resources/artwork.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
-#include "ui/file_dialogs.h"
 #include "ui/file_drops.h"
-#include "ui/first_frame.h"
-#include "ui/loaded_printing.h"
-#include "ui/print_dialogs.h"
+#include "ui/printing/loaded_printing.h"
+#include "ui/printing/print_dialogs.h"
 #include "ui/result_menu.h"
 #include "ui/start_options.h"
+#include "ui/widgets/file_dialogs.h"
+#include "ui/widgets/first_frame.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -8,7 +8,7 @@
 #include "reports/report_content.h"
 #include "ui/Unit1.h"
 #include "ui/persons_list_file.h"
-#include "ui/picture.h"
+#include "ui/widgets/picture.h"
 
 #include <QKeySequence>
 #include <QLabel>

@@ -5,8 +5,8 @@
 #include "platform/error_handler.h"
 #include "ui/denomination_choice.h"
 #include "ui/denomination_dialog.h"
-#include "ui/print_dialogs.h"
-#include "ui/printing.h"
+#include "ui/printing/print_dialogs.h"
+#include "ui/printing/printing.h"
 
 #include <QObject>
 

@@ -4,7 +4,7 @@
 #include "support/compare_case.h"
 #include "support/next_modal.h"
 #include "ui/field_menus.h"
-#include "ui/file_dialogs.h"
+#include "ui/widgets/file_dialogs.h"
 
 #include <QDir>
 #include <QFileDialog>

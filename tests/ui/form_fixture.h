@@ -6,8 +6,8 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/form_services.h"
-#include "ui/picture.h"
-#include "ui/redit.h"
+#include "ui/widgets/picture.h"
+#include "ui/widgets/redit.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // The help window and the grayed snapshot of the inactive window.
 #include "form_fixture.h"
-#include "ui/make_gray.h"
+#include "ui/widgets/make_gray.h"
 
 #include <QLabel>
 #include <QPainter>

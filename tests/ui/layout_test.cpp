@@ -1,7 +1,7 @@
 // The main window's places, sizes, colours, heights and outline.
 #include "form_fixture.h"
 #include "support/compare_case.h"
-#include "ui/work_area.h"
+#include "ui/widgets/work_area.h"
 
 #include <QLabel>
 #include <QScreen>

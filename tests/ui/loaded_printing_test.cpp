@@ -1,8 +1,8 @@
-#include "ui/loaded_printing.h"
+#include "ui/printing/loaded_printing.h"
 
 #include "pdf_reader.h"
 #include "platform/platform_error.h"
-#include "ui/print_dialogs.h"
+#include "ui/printing/print_dialogs.h"
 
 #include <QPrinter>
 #include <QTemporaryDir>

@@ -3,8 +3,8 @@
 #include "form_fixture.h"
 #include "pdf_reader.h"
 #include "support/next_modal.h"
-#include "ui/print_dialogs.h"
-#include "ui/system_printing.h"
+#include "ui/printing/print_dialogs.h"
+#include "ui/printing/system_printing.h"
 
 #include <QCheckBox>
 #include <QContextMenuEvent>

@@ -1,4 +1,4 @@
-#include "ui/wide_caret.h"
+#include "ui/widgets/wide_caret.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>

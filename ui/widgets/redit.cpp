@@ -1,4 +1,4 @@
-#include "ui/redit.h"
+#include "ui/widgets/redit.h"
 
 #include <QFocusEvent>
 #include <QGuiApplication>

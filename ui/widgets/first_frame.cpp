@@ -1,4 +1,4 @@
-#include "ui/first_frame.h"
+#include "ui/widgets/first_frame.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

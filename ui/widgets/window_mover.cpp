@@ -1,4 +1,4 @@
-#include "ui/window_mover.h"
+#include "ui/widgets/window_mover.h"
 
 #include <QCursor>
 #include <QEvent>

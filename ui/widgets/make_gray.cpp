@@ -1,4 +1,4 @@
-#include "ui/make_gray.h"
+#include "ui/widgets/make_gray.h"
 
 namespace pavenzo {
 

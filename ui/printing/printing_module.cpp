@@ -1,7 +1,7 @@
 // The printing module: Qt's printing library is linked here and not into the window.
-#include "ui/printing_module.h"
+#include "ui/printing/printing_module.h"
 
-#include "ui/system_printing.h"
+#include "ui/printing/system_printing.h"
 
 #include <QtGlobal>
 

@@ -1,7 +1,7 @@
-#include "ui/system_printing.h"
+#include "ui/printing/system_printing.h"
 
 #include "print/printer_output.h"
-#include "ui/print_dialogs.h"
+#include "ui/printing/print_dialogs.h"
 
 #include <QBoxLayout>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/sheet.h"
-#include "ui/wide_caret.h"
+#include "ui/widgets/wide_caret.h"
 
 #include <QLineEdit>
 

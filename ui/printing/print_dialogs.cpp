@@ -1,6 +1,6 @@
-#include "ui/print_dialogs.h"
+#include "ui/printing/print_dialogs.h"
 
-#include "ui/printing.h"
+#include "ui/printing/printing.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
-#include "ui/loaded_printing.h"
+#include "ui/printing/loaded_printing.h"
 
 #include "platform/platform_error.h"
-#include "ui/printing_module.h"
+#include "ui/printing/printing_module.h"
 
 #include <QCoreApplication>
 #include <QDir>

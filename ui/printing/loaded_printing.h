@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/printing.h"
+#include "ui/printing/printing.h"
 
 #include <QStringList>
 
