@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <system_error>
+#include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -57,9 +59,44 @@ std::string RandomTemporaryName() {
 // Names taken by other files are passed over; beyond this many, something else is wrong.
 constexpr int NameAttempts = 100;
 
+// A file's new contents: bytes in memory, or the whole of an open file, read from its start
+// each time they are written, so that contents larger than memory are never held.
+class Contents {
+ public:
+  explicit Contents(std::string_view bytes) : bytes_(bytes) {}
+  explicit Contents(std::FILE* file) : file_(file) {}
+
+  // Hands the bytes in order to `write`, which says whether it took them.
+  template <typename Write>
+  bool Each(const Write& write) const {
+    if (file_ == nullptr) return write(bytes_);
+    if (std::fseek(file_, 0, SEEK_SET) != 0) return false;
+    std::vector<char> buffer(std::size_t{1} << 20);
+    for (;;) {
+      const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file_);
+      if (got > 0 && !write(std::string_view(buffer.data(), got))) return false;
+      if (got < buffer.size()) return std::ferror(file_) == 0;
+    }
+  }
+
+  std::uint64_t Size() const {
+    if (file_ == nullptr) return bytes_.size();
+    std::uint64_t size = 0;
+    Each([&size](std::string_view bytes) {
+      size += bytes.size();
+      return true;
+    });
+    return size;
+  }
+
+ private:
+  std::string_view bytes_;
+  std::FILE* file_ = nullptr;
+};
+
 #ifdef _WIN32
 
-bool WriteAll(HANDLE file, std::string_view bytes) {
+bool WriteBytes(HANDLE file, std::string_view bytes) {
   while (!bytes.empty()) {
     const DWORD portion = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
     DWORD written = 0;
@@ -69,15 +106,19 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
   return true;
 }
 
-bool WriteInPlace(const fs::path& target, std::string_view bytes) {
+bool WriteAll(HANDLE file, const Contents& contents) {
+  return contents.Each([file](std::string_view bytes) { return WriteBytes(file, bytes); });
+}
+
+bool WriteInPlace(const fs::path& target, const Contents& contents) {
   const HANDLE file = CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
-  const bool written = WriteAll(file, bytes) && SetEndOfFile(file) && FlushFileBuffers(file);
+  const bool written = WriteAll(file, contents) && SetEndOfFile(file) && FlushFileBuffers(file);
   return CloseHandle(file) && written;
 }
 
-bool ReplaceTarget(const fs::path& target, std::string_view bytes,
+bool ReplaceTarget(const fs::path& target, const Contents& contents,
                    const std::function<std::string()>& temporaryName) {
   const DWORD attributes = GetFileAttributesW(target.c_str());
   const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
@@ -98,12 +139,12 @@ bool ReplaceTarget(const fs::path& target, std::string_view bytes,
     if (file != INVALID_HANDLE_VALUE) break;
     const DWORD error = GetLastError();
     if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) continue;
-    if (error == ERROR_ACCESS_DENIED && exists) return WriteInPlace(target, bytes);
+    if (error == ERROR_ACCESS_DENIED && exists) return WriteInPlace(target, contents);
     return false;
   }
   if (file == INVALID_HANDLE_VALUE) return false;
 
-  const bool written = WriteAll(file, bytes) && FlushFileBuffers(file);
+  const bool written = WriteAll(file, contents) && FlushFileBuffers(file);
   if (!CloseHandle(file) || !written) {
     DeleteFileW(temporary.c_str());
     return false;
@@ -112,14 +153,14 @@ bool ReplaceTarget(const fs::path& target, std::string_view bytes,
                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     const DWORD error = GetLastError();
     DeleteFileW(temporary.c_str());
-    return error == ERROR_ACCESS_DENIED && exists && WriteInPlace(target, bytes);
+    return error == ERROR_ACCESS_DENIED && exists && WriteInPlace(target, contents);
   }
   return true;
 }
 
 #else
 
-bool WriteAll(int file, std::string_view bytes) {
+bool WriteBytes(int file, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(file, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
@@ -127,6 +168,10 @@ bool WriteAll(int file, std::string_view bytes) {
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
   return true;
+}
+
+bool WriteAll(int file, const Contents& contents) {
+  return contents.Each([file](std::string_view bytes) { return WriteBytes(file, bytes); });
 }
 
 bool Close(int file) {
@@ -155,7 +200,7 @@ void KeepOwnerAndMode(int file, const struct stat& old) {
   fchmod(file, mode);
 }
 
-bool WriteInPlace(const fs::path& target, std::string_view bytes) {
+bool WriteInPlace(const fs::path& target, const Contents& contents) {
   int file;
   do {
     file = open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
@@ -163,9 +208,9 @@ bool WriteInPlace(const fs::path& target, std::string_view bytes) {
   if (file < 0) return false;
   struct stat status {};
   // The length is set only after the writing, so a shorter file is never cut before it.
-  const bool written = fstat(file, &status) == 0 && S_ISREG(status.st_mode) &&
-                       WriteAll(file, bytes) &&
-                       ftruncate(file, static_cast<off_t>(bytes.size())) == 0 && fsync(file) == 0;
+  const bool written =
+      fstat(file, &status) == 0 && S_ISREG(status.st_mode) && WriteAll(file, contents) &&
+      ftruncate(file, static_cast<off_t>(contents.Size())) == 0 && fsync(file) == 0;
   return Close(file) && written;
 }
 
@@ -178,7 +223,7 @@ void FlushFolder(const fs::path& folder) {
   close(handle);
 }
 
-bool ReplaceTarget(const fs::path& target, std::string_view bytes,
+bool ReplaceTarget(const fs::path& target, const Contents& contents,
                    const std::function<std::string()>& temporaryName) {
   struct stat old {};
   const bool exists = stat(target.c_str(), &old) == 0;
@@ -198,12 +243,12 @@ bool ReplaceTarget(const fs::path& target, std::string_view bytes,
                 exists ? 0600 : 0666);
     if (file >= 0) break;
     if (errno == EEXIST || errno == EINTR) continue;
-    if ((errno == EACCES || errno == EPERM) && exists) return WriteInPlace(target, bytes);
+    if ((errno == EACCES || errno == EPERM) && exists) return WriteInPlace(target, contents);
     return false;
   }
   if (file < 0) return false;
 
-  bool written = WriteAll(file, bytes);
+  bool written = WriteAll(file, contents);
   if (written && exists) KeepOwnerAndMode(file, old);
   written = written && fsync(file) == 0;
   if (!Close(file) || !written) {
@@ -214,7 +259,7 @@ bool ReplaceTarget(const fs::path& target, std::string_view bytes,
     // A folder with the sticky bit lets only a file's owner replace it.
     const int error = errno;
     unlink(temporary.c_str());
-    return (error == EACCES || error == EPERM) && exists && WriteInPlace(target, bytes);
+    return (error == EACCES || error == EPERM) && exists && WriteInPlace(target, contents);
   }
   FlushFolder(folder);
   return true;
@@ -230,11 +275,18 @@ bool ReplaceFileContents(const std::string& utf8Path, std::string_view bytes) {
 
 bool ReplaceFileContents(const std::string& utf8Path, std::string_view bytes,
                          const std::function<std::string()>& temporaryName) {
-  return ReplaceTarget(ResolvedTarget(PathFromUtf8(utf8Path)), bytes, temporaryName);
+  return ReplaceTarget(ResolvedTarget(PathFromUtf8(utf8Path)), Contents(bytes), temporaryName);
 }
 
 void SaveFileContents(const std::string& utf8Path, std::string_view bytes) {
   if (!ReplaceFileContents(utf8Path, bytes)) {
+    throw PlatformError("Datei " + EscapeControls(utf8Path) + " kann nicht erstellt werden");
+  }
+}
+
+void SaveFileContents(const std::string& utf8Path, std::FILE* contents) {
+  if (!ReplaceTarget(ResolvedTarget(PathFromUtf8(utf8Path)), Contents(contents),
+                     RandomTemporaryName)) {
     throw PlatformError("Datei " + EscapeControls(utf8Path) + " kann nicht erstellt werden");
   }
 }

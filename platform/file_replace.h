@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ bool ReplaceFileContents(const std::string& utf8Path, std::string_view bytes);
 // The same for a file the user named: raises PlatformError("Datei %s kann nicht erstellt
 // werden", the name's control characters escaped) where it could not be written.
 void SaveFileContents(const std::string& utf8Path, std::string_view bytes);
+// The same with the whole of an open file as the new contents, read from its start, for
+// contents too large to hold in memory.
+void SaveFileContents(const std::string& utf8Path, std::FILE* contents);
 
 // The same, taking the names to try for the temporary file from `temporaryName` (tests plant
 // files at the names it gives). A name that is taken is passed over.

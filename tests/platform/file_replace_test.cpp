@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -31,6 +32,23 @@ TEST_F(FileReplaceTest, WritesANewFileAndReplacesAnOldOne) {
   ASSERT_TRUE(ReplaceFileContents(path, ""));
   EXPECT_EQ(ReadAll(path), "");
   EXPECT_EQ(Names(), NameList{"werte.pvz"});
+}
+
+// Contents larger than the blocks they are copied in, from an open file read from its start
+// wherever it stands, replace a longer old file whole.
+TEST_F(FileReplaceTest, TheContentsOfAnOpenFileReplaceTheOldOne) {
+  const std::string path = PathOf("liste.pdf");
+  WriteAll(path, std::string(3'000'000, 'o'));
+  std::string contents(2'500'000, 'n');
+  contents[1'048'576] = '\0';
+  contents.back() = 'e';
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(std::fwrite(contents.data(), 1, contents.size(), file), contents.size());
+  SaveFileContents(path, file);
+  std::fclose(file);
+  EXPECT_EQ(ReadAll(path), contents);
+  EXPECT_EQ(Names(), NameList{"liste.pdf"});
 }
 
 TEST_F(FileReplaceTest, ATakenTemporaryNameIsPassedOverAndLeftAlone) {
