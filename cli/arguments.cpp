@@ -17,6 +17,8 @@ struct Parsed {
   bool wordsOnlyGiven = false;  // --style or --lower
   // The first payroll option given, for a message that names it.
   std::string payrollOption;
+  // The first option of the record's head given, likewise.
+  std::string recordOption;
   bool formatGiven = false;
   // The denominations whose pack size was given.
   std::set<int> packSizesGiven;
@@ -82,6 +84,36 @@ void ApplyPackSize(Parsed& parsed, const std::string& text) {
     throw UsageError("--pack-size für " + DenominationEuroText(*index) + " ist mehrfach angegeben");
   }
   parsed.arguments.payroll.packSizes[*index] = static_cast<std::uint32_t>(pieces);
+}
+
+// "TT.MM.JJJJ", a day the calendar has.
+std::string DateOf(const std::string& text) {
+  const auto digits = [&text](std::size_t from, std::size_t count) {
+    int value = 0;
+    for (std::size_t i = from; i < from + count; ++i) {
+      if (text[i] < '0' || text[i] > '9') return -1;
+      value = value * 10 + (text[i] - '0');
+    }
+    return value;
+  };
+  const bool shaped = text.size() == 10 && text[2] == '.' && text[5] == '.';
+  const int day = shaped ? digits(0, 2) : -1;
+  const int month = shaped ? digits(3, 2) : -1;
+  const int year = shaped ? digits(6, 4) : -1;
+  const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+  constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (day < 1 || month < 1 || month > 12 || year < 1 ||
+      day > Days[month - 1] + (month == 2 && leap ? 1 : 0)) {
+    throw UsageError("Ungültiges Datum „" + EscapeControls(text) + "“: erwartet TT.MM.JJJJ");
+  }
+  return text;
+}
+
+// A field of the record's head.
+template <std::string print::RecordHeader::*Field>
+void ApplyRecordField(Parsed& parsed, std::string_view option, const std::string& value) {
+  parsed.arguments.record.*Field = value;
+  if (parsed.recordOption.empty()) parsed.recordOption = option;
 }
 
 const Option Options[] = {
@@ -158,6 +190,30 @@ const Option Options[] = {
      },
      {},
      true},
+    {"--payer",
+     true,
+     [](Parsed& p, const std::string& value) {
+       ApplyRecordField<&print::RecordHeader::payer>(p, "--payer", value);
+     },
+     {}},
+    {"--period",
+     true,
+     [](Parsed& p, const std::string& value) {
+       ApplyRecordField<&print::RecordHeader::period>(p, "--period", value);
+     },
+     {}},
+    {"--date",
+     true,
+     [](Parsed& p, const std::string& value) {
+       ApplyRecordField<&print::RecordHeader::date>(p, "--date", DateOf(value));
+     },
+     {}},
+    {"--cashier",
+     true,
+     [](Parsed& p, const std::string& value) {
+       ApplyRecordField<&print::RecordHeader::cashier>(p, "--cashier", value);
+     },
+     {}},
     {"--format",
      true,
      [](Parsed& p, const std::string& value) {
@@ -263,6 +319,11 @@ void CheckPayroll(const Parsed& parsed) {
 }
 
 void Check(const Parsed& parsed) {
+  // The head belongs to the record, which only a persons list's PDF is.
+  if (!parsed.recordOption.empty() &&
+      (!parsed.pdfReport || parsed.arguments.payroll.persons.empty())) {
+    throw UsageError(parsed.recordOption + " gilt nur mit --persons und --pdf");
+  }
   if (!parsed.payrollOption.empty()) {
     CheckPayroll(parsed);
     return;
@@ -327,7 +388,7 @@ std::string HelpText() {
          "  pavenzo-report --pdf AUSGABE.pdf DATEI.pvz\n"
          "  pavenzo-report --words BETRAG [--style 0|1|2|3] [--lower]\n"
          "  pavenzo-report --persons LISTE.csv [AUSZAHLUNG]\n"
-         "  pavenzo-report --persons LISTE.csv --pdf AUSGABE.pdf [--without WERT]\n"
+         "  pavenzo-report --persons LISTE.csv --pdf AUSGABE.pdf [AUSZAHLUNG] [KOPF]\n"
          "  pavenzo-report AUSZAHLUNG DATEI.pvz\n"
          "\n"
          "Lädt eine Pavenzo-Datei (\"-\" liest die Standardeingabe), rechnet und gibt die\n"
@@ -340,8 +401,9 @@ std::string HelpText() {
          "              (Status 4)\n"
          "  --pdf       die Liste als PDF-Dokument (A4) in die Datei AUSGABE.pdf\n"
          "              schreiben; \"-\" schreibt es auf die Standardausgabe. Mit --persons\n"
-         "              hält es die Umschläge mit einer Zeile zum Unterschreiben je\n"
-         "              Person, die Summe und auf einer eigenen Seite die Bankbestellung;\n"
+         "              ist es die Auszahlungsliste zum Unterschreiben und Ablegen: eine\n"
+         "              Zeile je Person, Übertrag je Seite, die Stückelung mit Prüfsumme,\n"
+         "              die Summe in Worten, die Bankbestellung und die Unterschriften;\n"
          "              mit einer Pavenzo-Datei die Summe und, was --envelopes und\n"
          "              --bank-order wählen\n"
          "  --words     den Betrag in Worten ausgeben (Stil 3 mit großem Anfang, wenn\n"
@@ -366,6 +428,13 @@ std::string HelpText() {
          "              --pack-size 0,01=100; mehrfach möglich, nur mit --bank-order\n"
          "  --format text|csv|json  Text zum Lesen (Vorgabe), CSV für eine\n"
          "              Tabellenkalkulation, JSON für Programme (Beträge in Cent)\n"
+         "\n"
+         "Kopf der Auszahlungsliste, nur mit --persons und --pdf (leer: von Hand\n"
+         "auszufüllen):\n"
+         "  --payer TEXT  die auszahlende Stelle, etwa die Firma\n"
+         "  --period TEXT  der Abrechnungszeitraum, etwa \"Dezember 2026\"\n"
+         "  --date TT.MM.JJJJ  der Auszahlungstag (Vorgabe: heute)\n"
+         "  --cashier TEXT  wer auszahlt (Kassierer/in)\n"
          "\n"
          "  -h, --help  diese Hilfe\n"
          "  --version   die Version\n"

@@ -2,6 +2,7 @@
 
 #include "core/bank_order.h"
 #include "core/denominations.h"
+#include "print/record.h"
 #include "reports/payroll_writer.h"
 
 #include <stdexcept>
@@ -32,6 +33,8 @@ struct Arguments {
   bool capital = true;
   std::string pdf;        // for --pdf: the file to write, or "-" for standard output
   PayrollChoice payroll;  // for Mode::Payroll
+  // The record's head, for the PDF of a persons list; an empty date stands for today.
+  print::RecordHeader record;
 };
 
 // A command line that makes no sense; the message is German and says what is wrong.

@@ -42,18 +42,11 @@ bool SameTotals(const PayrollTotals& a, const PayrollTotals& b) {
   return a.totalCents == b.totalCents && a.persons == b.persons && a.pieces == b.pieces;
 }
 
-// Reads the list from its file or standard input with `read`; its failures become the
-// command's.
+// Runs `read` over a list named `source` in messages; its failures become the command's.
 template <typename Read>
-auto ReadList(const PayrollChoice& choice, Streams streams, const Read& read) {
-  const bool standardInput = choice.persons == "-";
-  const std::string source = standardInput ? std::string("Die Standardeingabe")
-                                           : "Datei " + EscapeControls(choice.persons);
+auto Caught(const std::string& source, const Read& read) {
   try {
-    if (standardInput) return read(streams.in);
-    SystemInput file(choice.persons);
-    if (!file.is_open()) throw Stop{Unreadable, source + " kann nicht geöffnet werden"};
-    return read(file);
+    return read();
   } catch (const PersonsListError& error) {
     throw Stop{InvalidInput, error.what()};
   } catch (const PersonsListUnreadable&) {
@@ -63,6 +56,19 @@ auto ReadList(const PayrollChoice& choice, Streams streams, const Read& read) {
   } catch (const ListChanged&) {
     throw Stop{Unreadable, source + " hat sich während des Lesens geändert"};
   }
+}
+
+// Reads the list from its file or standard input with `read`; its failures become the
+// command's.
+template <typename Read>
+auto ReadList(const PayrollChoice& choice, Streams streams, const Read& read) {
+  const std::string source = PersonsListName(choice);
+  return Caught(source, [&] {
+    if (choice.persons == "-") return read(streams.in);
+    SystemInput file(choice.persons);
+    if (!file.is_open()) throw Stop{Unreadable, source + " kann nicht geöffnet werden"};
+    return read(file);
+  });
 }
 
 // The plan's envelopes and bank order only where asked for, so a document shows just those.
@@ -80,6 +86,22 @@ EnvelopeSink Collect(bool wanted, std::vector<Envelope>& envelopes) {
 }
 
 }  // namespace
+
+std::string PersonsListName(const PayrollChoice& choice) {
+  return choice.persons == "-" ? std::string("Die Standardeingabe")
+                               : "Datei " + EscapeControls(choice.persons);
+}
+
+PayrollTotals PayPersonsListFrom(const PayrollChoice& choice, std::istream& list,
+                                 const EnvelopeSink& paid) {
+  const ExactBreakdown breakdown(choice.denominations);
+  UnpayableLines unpayable;
+  const PayrollTotals totals = Caught(PersonsListName(choice), [&] {
+    return pavenzo::PayPersonsList(list, breakdown, paid, unpayable);
+  });
+  CheckPaid(totals, unpayable);
+  return totals;
+}
 
 int PayPersonsList(const PayrollChoice& choice, Streams streams) {
   const ExactBreakdown breakdown(choice.denominations);
@@ -118,16 +140,6 @@ int PaySheet(const PayrollChoice& choice, const PayoutSheet& sheet, Streams stre
   const PayrollTotals totals =
       pavenzo::PaySheet(sheet, breakdown, SinkOf(choice, *writer), unpayable);
   return Write(choice, totals, unpayable, *writer, streams.out);
-}
-
-PayrollPlan PersonsListPlan(const PayrollChoice& choice, Streams streams) {
-  const ExactBreakdown breakdown(choice.denominations);
-  UnpayableLines unpayable;
-  PayrollPlan plan = ReadList(choice, streams, [&](std::istream& list) {
-    return ReadPayrollPlan(list, breakdown, choice.packSizes, unpayable);
-  });
-  CheckPaid(plan.totals, unpayable);
-  return plan;
 }
 
 PayrollPlan SheetPlan(const PayrollChoice& choice, const PayoutSheet& sheet) {

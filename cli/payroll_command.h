@@ -4,6 +4,10 @@
 #include "cli/report_command.h"
 #include "core/payroll.h"
 #include "core/sheet.h"
+#include "reports/payroll_run.h"
+
+#include <istream>
+#include <string>
 
 namespace pavenzo::cli {
 
@@ -12,10 +16,15 @@ namespace pavenzo::cli {
 int PayPersonsList(const PayrollChoice& choice, Streams streams);
 int PaySheet(const PayrollChoice& choice, const PayoutSheet& sheet, Streams streams);
 
-// The same payouts as one value, for a document. A persons list's plan holds its envelopes and
-// the bank order; a sheet's those that the choice asks for. A payout that cannot be made stops
-// as above.
-PayrollPlan PersonsListPlan(const PayrollChoice& choice, Streams streams);
+// "Datei liste.csv" or "Die Standardeingabe", as messages name the list.
+std::string PersonsListName(const PayrollChoice& choice);
+// Pays the persons list in `list`, handing each envelope to `paid` in the list's order, in
+// constant memory; a list that cannot be read or paid stops as above.
+PayrollTotals PayPersonsListFrom(const PayrollChoice& choice, std::istream& list,
+                                 const EnvelopeSink& paid);
+
+// The sheet's payout as one value, for a document: the envelopes and the bank order that the
+// choice asks for. A payout that cannot be made stops as above.
 PayrollPlan SheetPlan(const PayrollChoice& choice, const PayoutSheet& sheet);
 
 }  // namespace pavenzo::cli

@@ -2,8 +2,10 @@
 
 #include "print/payroll_document.h"
 #include "print/pdf_file.h"
+#include "print/record_painter.h"
 #include "print/report_document.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QtGlobal>
 
@@ -48,6 +50,17 @@ std::string QtPdfOutput::ReportPdf(const PayoutSheet& sheet) {
 std::string QtPdfOutput::PayrollPdf(const PayrollPlan& plan) {
   EnsureApplication();
   return print::PdfBytes(print::PayrollDocument(plan)).toStdString();
+}
+
+bool QtPdfOutput::RecordPdf(const print::RecordFacts& facts, const print::EnvelopePass& pass,
+                            std::FILE* out) {
+  EnsureApplication();
+  QFile file;
+  if (!file.open(out, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) return false;
+  print::WritePdf(print::RecordDocument(facts, pass), file);
+  const bool written = file.flush() && file.error() == QFileDevice::NoError;
+  file.close();
+  return written && std::fflush(out) == 0 && std::ferror(out) == 0;
 }
 
 }  // namespace pavenzo::cli

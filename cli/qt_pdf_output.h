@@ -17,6 +17,8 @@ class QtPdfOutput : public PdfOutput {
 
   std::string ReportPdf(const PayoutSheet& sheet) override;
   std::string PayrollPdf(const PayrollPlan& plan) override;
+  bool RecordPdf(const print::RecordFacts& facts, const print::EnvelopePass& pass,
+                 std::FILE* out) override;
 
  private:
   void EnsureApplication();

@@ -4,6 +4,7 @@
 #include "cli/command_stop.h"
 #include "cli/fallback_clipboard.h"
 #include "cli/payroll_command.h"
+#include "cli/record_command.h"
 #include "cli/stdout_clipboard.h"
 #include "core/amount_in_words.h"
 #include "core/sheet.h"
@@ -16,6 +17,7 @@
 #include "reports/value_file.h"
 #include "reports/word_report.h"
 
+#include <new>
 #include <utility>
 
 #ifndef PAVENZO_VERSION
@@ -137,16 +139,11 @@ int ReportAsPdf(const Arguments& arguments, Streams streams, const PdfSupport& p
 int PayrollAsPdf(const Arguments& arguments, Streams streams, const PdfSupport& pdf) {
   PdfOutput& painter = PdfPainter(pdf);
   const PayrollChoice& choice = arguments.payroll;
-  PayrollPlan plan;
-  if (!choice.persons.empty()) {
-    plan = PersonsListPlan(choice, streams);
-  } else {
-    PayoutSheet sheet;
-    Load(sheet, arguments.file, streams.in);
-    Calculate(sheet);
-    plan = SheetPlan(choice, sheet);
-  }
-  WritePdf(arguments.pdf, painter.PayrollPdf(plan), streams.out);
+  if (!choice.persons.empty()) return PersonsListRecord(arguments, streams, painter);
+  PayoutSheet sheet;
+  Load(sheet, arguments.file, streams.in);
+  Calculate(sheet);
+  WritePdf(arguments.pdf, painter.PayrollPdf(SheetPlan(choice, sheet)), streams.out);
   return Success;
 }
 
@@ -202,6 +199,11 @@ int RunReportCommand(const std::vector<std::string>& args, Streams streams,
     return stop.status;
   } catch (const HeldOutputLost& lost) {
     streams.err << lost.what() << NativeLineEnd;
+    return Unreadable;
+  } catch (const std::bad_alloc&) {
+    // What was asked for may be possible with more memory, so it counts as output that cannot
+    // be made, not as bad input.
+    streams.err << "Nicht genug Arbeitsspeicher" << NativeLineEnd;
     return Unreadable;
   }
   streams.out.flush();

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QPageLayout>
+
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
+
+class QPagedPaintDevice;
 
 namespace pavenzo::print {
 
@@ -44,10 +49,29 @@ struct KeepTogether {
 
 using Block = std::variant<Paragraph, Table, FormLine, PageBreak, KeepTogether>;
 
+// Pages counted from 1; `last` 0 stands for the document's end.
+struct PageRange {
+  int first = 1;
+  int last = 0;
+  bool Contains(int page) const { return page >= first && (last == 0 || page <= last); }
+};
+
+// Pages that lay themselves out on their own paper, in place of blocks: a record that paints
+// its persons as their list is read holds none of them.
+class PagedContent {
+ public:
+  virtual ~PagedContent() = default;
+  virtual QPageLayout Layout() const = 0;
+  virtual int CountPages(QPagedPaintDevice& device) const = 0;
+  // Paints the pages of the range; the number of pages.
+  virtual int Paint(QPagedPaintDevice& device, PageRange range) const = 0;
+};
+
 // A document to print or save as PDF, in UTF-8.
 struct Document {
   std::string title;  // the PDF's title and the print job's name
   std::vector<Block> blocks;
+  std::shared_ptr<const PagedContent> pages = nullptr;  // where set, the document's pages
 };
 
 }  // namespace pavenzo::print

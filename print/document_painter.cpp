@@ -336,12 +336,14 @@ int Lay(const Document& document, QPagedPaintDevice& device, QPainter* painter, 
 }  // namespace
 
 int CountPages(const Document& document, QPagedPaintDevice& device) {
+  if (document.pages) return document.pages->CountPages(device);
   // Counted once without foot lines; a second count knows the room they take.
   const int pages = Lay(document, device, nullptr, 1, {});
   return pages > 1 ? Lay(document, device, nullptr, pages, {}) : pages;
 }
 
 int PaintDocument(const Document& document, QPagedPaintDevice& device, PageRange range) {
+  if (document.pages) return document.pages->Paint(device, range);
   const int pages = CountPages(document, device);
   QPainter painter(&device);
   painter.setPen(Qt::black);

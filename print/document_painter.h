@@ -6,13 +6,6 @@ class QPagedPaintDevice;
 
 namespace pavenzo::print {
 
-// Pages counted from 1; `last` 0 stands for the document's end.
-struct PageRange {
-  int first = 1;
-  int last = 0;
-  bool Contains(int page) const { return page >= first && (last == 0 || page <= last); }
-};
-
 // The number of pages the document takes on the device's paper.
 int CountPages(const Document& document, QPagedPaintDevice& device);
 

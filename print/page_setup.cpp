@@ -10,4 +10,9 @@ QPageLayout A4Layout() {
                      QPageLayout::Millimeter);
 }
 
+QPageLayout RecordLayout() {
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 12, 12, 10),
+                     QPageLayout::Millimeter);
+}
+
 }  // namespace pavenzo::print

@@ -16,16 +16,16 @@ namespace {
 // Fine enough that measured text lands where the fonts' outlines put it.
 constexpr int PdfResolution = 1200;
 
+}  // namespace
+
 void WritePdf(const Document& document, QIODevice& output) {
   QPdfWriter writer(&output);
   writer.setResolution(PdfResolution);
-  writer.setPageLayout(A4Layout());
+  writer.setPageLayout(document.pages ? document.pages->Layout() : A4Layout());
   writer.setTitle(QString::fromStdString(document.title));
   writer.setCreator(QStringLiteral("Pavenzo"));
   PaintDocument(document, writer);
 }
-
-}  // namespace
 
 QByteArray PdfBytes(const Document& document) {
   QByteArray bytes;

@@ -10,7 +10,7 @@ namespace pavenzo::print {
 
 void PreparePrinter(QPrinter& printer, const Document& document) {
   printer.setDocName(QString::fromStdString(document.title));
-  printer.setPageLayout(A4Layout());
+  printer.setPageLayout(document.pages ? document.pages->Layout() : A4Layout());
   // The dialog offers the pages there are.
   printer.setFromTo(1, CountPages(document, printer));
 }

@@ -38,19 +38,52 @@ awk '$(NF - 4) != "yes" { exit 1 }' "$work/fonts" || fail "a font is not embedde
 diff <(lines <"$fixtures/example.txt") <(pdftotext -layout -enc UTF-8 "$work/piped.pdf" - | lines) ||
   fail "the piped PDF's text differs from the list"
 
-# A persons list: an entry with a line to sign per person, and the bank order on its own page.
+# A persons list: the payout record an office signs and files.
+has() { grep -qx -- "$1" "$2" || fail "no line \"$1\" in: $(cat "$2")"; }
 printf 'Name;Betrag;Anzahl\r\nJörg Weiß;1.234,56;1\r\nAushilfen;50;3\r\n' >"$work/liste.csv"
-"$command" --persons "$work/liste.csv" --pdf "$work/personen.pdf" 2>"$work/err" ||
+"$command" --persons "$work/liste.csv" --pdf "$work/personen.pdf" --payer 'Muster GmbH' \
+  --period 'Dezember 2026' --date 30.12.2026 --cashier 'Eva Kasse' --without 500 2>"$work/err" ||
   fail "status $? for a persons list: $(cat "$work/err")"
 pdftotext -layout -enc UTF-8 "$work/personen.pdf" - | lines >"$work/personen.txt"
-grep -qx 'Umschläge: 4 Personen' "$work/personen.txt" || fail "no heading: $(cat "$work/personen.txt")"
-grep -qx 'Zeile 2: Jörg Weiß, 1 × 1.234,56 €' "$work/personen.txt" || fail "no first entry"
-[ "$(grep -cx 'Betrag erhalten: Datum: Unterschrift:' "$work/personen.txt")" -eq 4 ] ||
-  fail "not a line to sign per person: $(cat "$work/personen.txt")"
-grep -qx 'Summe: 1.384,56 €' "$work/personen.txt" || fail "no sum"
-pages=$(pdfinfo "$work/personen.pdf" | sed -n 's/^Pages: *//p')
-[ "$(pdftotext -layout -enc UTF-8 -f "$pages" -l "$pages" "$work/personen.pdf" - | lines | head -1)" \
-  = Bankbestellung ] || fail "the bank order is not on a page of its own"
+for line in 'Auszahlungsliste' 'Muster GmbH Dezember 2026' 'Auszahlende Stelle Abrechnungszeitraum' \
+  '30.12.2026 Eva Kasse' 'Auszahlungstag Kassierer/in' 'Auszahlungssumme 1.384,56 € für 4 Personen.' \
+  'Stückelungen: ohne 500 €' '1 Jörg Weiß 1.234,56 € 1 6×200, 1×20, 1×10, 2×2, 1×0,50, 2' '1×0,05, 1×0,01' \
+  '2 Aushilfen 50,00 € 3 1×50 150,00 € 3' 'Summe 4 1.384,56 €' 'Prüfsumme 16 1.384,56 €' \
+  'In Worten: Eintausenddreihundertvierundachtzig Euro und Sechsundfünfzig Cent' \
+  'Gesamtwert 16 1.384,56 €' 'Bestätigung der Auszahlung' 'Eva Kasse' \
+  'Ausgezahlt: Datum, Unterschrift Kassierer/in Geprüft: Datum, Name, Unterschrift' \
+  'Bestellt am Konto / Kostenstelle Unterschrift' 'Seite 1 von 2'; do
+  has "$line" "$work/personen.txt"
+done
+# The names as the list gives them, never "Zeile N".
+! grep -q 'Zeile [0-9]' "$work/personen.txt" || fail "a person named by the line"
+
+# Many persons: about 25 a page, the running head on every later page, the sum carried from
+# each page's foot to the next page's head, and the totals' table kept under its heading.
+{
+  echo 'Name;Betrag;Anzahl'
+  for i in $(seq 1 59); do echo "Person $i;10,00"; done
+  echo 'Aushilfen;2,50;3'
+} >"$work/viele.csv"
+"$command" --persons "$work/viele.csv" --pdf "$work/viele.pdf" --payer 'Muster GmbH' \
+  --date 30.12.2026 2>"$work/err" || fail "status $? for many persons: $(cat "$work/err")"
+pages=$(pdfinfo "$work/viele.pdf" | sed -n 's/^Pages: *//p')
+[ "$pages" -ge 3 ] || fail "$pages pages for 62 persons"
+for page in $(seq 1 "$pages"); do
+  pdftotext -layout -enc UTF-8 -f "$page" -l "$page" "$work/viele.pdf" - | lines >"$work/page$page"
+  has "Seite $page von $pages" "$work/page$page"
+  [ "$page" -eq 1 ] || has 'Auszahlungsliste · Muster GmbH · 30.12.2026' "$work/page$page"
+done
+rows1=$(grep -c '^[0-9]\+ Person ' "$work/page1")
+rows2=$(grep -c '^[0-9]\+ Person ' "$work/page2")
+[ "$rows1" -ge 20 ] && [ "$rows2" -ge 24 ] || fail "$rows1 and $rows2 persons on the first pages"
+carried=$((rows1 * 10)),00
+has "Übertrag $rows1 $carried €" "$work/page1"
+has "Übertrag $rows1 $carried €" "$work/page2"
+cat "$work"/page* >"$work/viele.txt"
+has 'Summe 62 597,50 €' "$work/viele.txt"
+heading=$(grep -l '^Stückelung aller Umschläge' "$work"/page*)
+grep -qx 'Stückelung Anzahl Wert' "$heading" || fail "the totals' table without its heading"
 
 # Without pavenzo-pdf beside it the command says so, and writes nothing.
 mkdir "$work/alone"

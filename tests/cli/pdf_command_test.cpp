@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,8 +29,22 @@ class FakePdf : public PdfOutput {
     plans.push_back(plan);
     return "%PDF payroll " + std::to_string(plan.totals.totalCents) + Binary;
   }
+  // Paints as the record does: from the facts of the first reading and a second reading.
+  bool RecordPdf(const print::RecordFacts& given, const print::EnvelopePass& pass,
+                 std::FILE* out) override {
+    ++documents;
+    if (outOfMemory) throw std::bad_alloc();
+    facts.push_back(given);
+    envelopes.emplace_back();
+    pass([this](const Envelope& envelope) { envelopes.back().push_back(envelope); });
+    const std::string bytes = "%PDF record " + std::to_string(given.totals.totalCents) + Binary;
+    return std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+  }
   int documents = 0;
+  bool outOfMemory = false;
   std::vector<PayrollPlan> plans;
+  std::vector<print::RecordFacts> facts;
+  std::vector<std::vector<Envelope>> envelopes;
 };
 
 class PdfCommandTest : public testing::TempDirTest {
@@ -123,41 +138,61 @@ TEST_F(PdfCommandTest, WithoutPaintingItHandsTheCommandOn) {
   EXPECT_TRUE(Names().empty());
 }
 
-// A persons list's PDF holds every envelope and the bank order; a sheet's, with payroll options,
-// the totals of the exact breakdown and the parts asked for.
+// A persons list's PDF is the payout record: the facts of a first reading (the head, the totals,
+// the widest entries, the bank order, the denominations left out), then every envelope again
+// from a second reading, also of standard input. A sheet's, with payroll options, holds the
+// totals of the exact breakdown and the parts asked for.
 TEST_F(PdfCommandTest, APayoutGoesIntoThePdfWithItsParts) {
   WriteAll(PathOf("liste.csv"), "Name;Betrag;Anzahl\nAnna;150,00;1\nBert;0,60;2\n");
-  CommandRun run =
-      Command({"--persons", PathOf("liste.csv"), "--pdf", PathOf("a.pdf"), "--pack-size", "0,10=2"},
-              painting);
+  CommandRun run = Command({"--persons", PathOf("liste.csv"), "--pdf", PathOf("a.pdf"),
+                            "--pack-size", "0,10=2", "--without", "500", "--payer", "Muster GmbH",
+                            "--period=Dezember 2026", "--date", "29.02.2028", "--cashier", "Eva"},
+                           painting);
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(ReadAll(PathOf("a.pdf")), "%PDF payroll 15120" + Binary);
-  ASSERT_EQ(pdf.plans.size(), 1u);
-  EXPECT_EQ(pdf.plans[0].totals.persons, 3u);
-  ASSERT_EQ(pdf.plans[0].envelopes.size(), 2u);
-  EXPECT_EQ(pdf.plans[0].envelopes[1].payee.name, "Bert");
-  ASSERT_FALSE(pdf.plans[0].bankOrder.empty());
+  EXPECT_EQ(ReadAll(PathOf("a.pdf")), "%PDF record 15120" + Binary);
+  ASSERT_EQ(pdf.facts.size(), 1u);
+  const print::RecordFacts& facts = pdf.facts[0];
+  EXPECT_EQ(facts.header,
+            (print::RecordHeader{"Muster GmbH", "Dezember 2026", "29.02.2028", "Eva"}));
+  EXPECT_EQ(facts.totals.persons, 3u);
+  EXPECT_EQ(facts.lastLine, 3u);
+  EXPECT_EQ(facts.largestCount, 2u);
+  EXPECT_EQ(facts.largestCents, 15000);
+  EXPECT_EQ(facts.rules, std::vector<std::string>{"Stückelungen: ohne 500\u00A0€"});
+  ASSERT_FALSE(facts.bankOrder.empty());
   // Two 10 cent coins in a roll of two.
-  EXPECT_EQ(pdf.plans[0].bankOrder.back().unitSize, 2u);
-  EXPECT_EQ(pdf.plans[0].bankOrder.back().units, 1u);
+  EXPECT_EQ(facts.bankOrder.back().unitSize, 2u);
+  EXPECT_EQ(facts.bankOrder.back().units, 1u);
+  ASSERT_EQ(pdf.envelopes[0].size(), 2u);
+  EXPECT_EQ(pdf.envelopes[0][1].payee.name, "Bert");
+
+  // Standard input is read twice as well; the date is today's where none is given.
+  run = Command({"--persons", "-", "--pdf", "-"}, painting, "Anna;1,50\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "%PDF record 150" + Binary);
+  ASSERT_EQ(pdf.envelopes.size(), 2u);
+  ASSERT_EQ(pdf.envelopes[1].size(), 1u);
+  EXPECT_EQ(pdf.envelopes[1][0].payee.amountCents, 150);
+  EXPECT_EQ(pdf.facts[1].header.date.size(), 10u);
+  EXPECT_TRUE(pdf.facts[1].rules.empty());
 
   run = Command({"--without", "500", "--pdf", "-", Fixture("example.pvz")}, painting);
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "%PDF payroll 7071523" + Binary);
-  ASSERT_EQ(pdf.plans.size(), 2u);
-  EXPECT_EQ(pdf.plans[1].totals.pieces[0], 0u);
+  ASSERT_EQ(pdf.plans.size(), 1u);
+  EXPECT_EQ(pdf.plans[0].totals.pieces[0], 0u);
   // 200 € notes for each row's persons: 25 + 3 × 14 + 7 × 10 + 21 × 9.
-  EXPECT_EQ(pdf.plans[1].totals.pieces[1], 326u);
-  EXPECT_TRUE(pdf.plans[1].envelopes.empty());
-  EXPECT_TRUE(pdf.plans[1].bankOrder.empty());
+  EXPECT_EQ(pdf.plans[0].totals.pieces[1], 326u);
+  EXPECT_TRUE(pdf.plans[0].envelopes.empty());
+  EXPECT_TRUE(pdf.plans[0].bankOrder.empty());
 
   EXPECT_EQ(
       Command({"--envelopes", "--bank-order", "--pdf", PathOf("b.pdf"), Fixture("example.pvz")},
               painting)
           .status,
       0);
-  EXPECT_EQ(pdf.plans[2].envelopes.size(), 4u);
-  EXPECT_FALSE(pdf.plans[2].bankOrder.empty());
+  EXPECT_EQ(pdf.plans[1].envelopes.size(), 4u);
+  EXPECT_FALSE(pdf.plans[1].bankOrder.empty());
 }
 
 TEST_F(PdfCommandTest, APayoutThatCannotBeMadeWritesNoPdf) {
@@ -174,6 +209,12 @@ TEST_F(PdfCommandTest, APayoutThatCannotBeMadeWritesNoPdf) {
   run = Command({"--persons", PathOf("fehlt.csv"), "--pdf", PathOf("a.pdf")}, painting);
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(pdf.documents, 0);
+  // Memory that runs out while painting ends the command with a message, not an abort.
+  pdf.outOfMemory = true;
+  run = Command({"--persons", PathOf("cent.csv"), "--pdf", PathOf("a.pdf")}, painting);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, Native("Nicht genug Arbeitsspeicher\n"));
+  pdf.documents = 0;
   EXPECT_EQ(Names(), (std::vector<std::string>{"cent.csv", "zeile.csv"}));
 
   // Without the painting the persons list stays unread for the program that paints.
@@ -196,6 +237,13 @@ TEST_F(PdfCommandTest, PdfCombinesWithNoOtherReport) {
       {"--persons", "a.csv", "--pdf", "a.pdf", "--format", "csv"},
       {"--persons", "a.csv", "--pdf", "a.pdf", "b.pvz"},
       {"--without", "500", "--pdf", "a.pdf", "--pack-size", "500=50", "a.pvz"},
+      // The record's head belongs to a persons list's PDF, with a day the calendar has.
+      {"--persons", "a.csv", "--payer", "Muster GmbH"},
+      {"--pdf", "a.pdf", "--cashier", "Eva", "a.pvz"},
+      {"--persons", "a.csv", "--pdf", "a.pdf", "--date", "29.02.2027"},
+      {"--persons", "a.csv", "--pdf", "a.pdf", "--date", "2026-12-31"},
+      {"--persons", "a.csv", "--pdf", "a.pdf", "--date", "31.12.26"},
+      {"--persons", "a.csv", "--pdf", "a.pdf", "--period", "1", "--period", "2"},
   };
   for (const auto& args : cases) {
     const CommandRun run = Command(args, painting);
@@ -205,6 +253,12 @@ TEST_F(PdfCommandTest, PdfCombinesWithNoOtherReport) {
   }
   EXPECT_EQ(Command({"--pdf", "a.pdf", "--word", "a.pvz"}, painting).err,
             Native("pavenzo-report: --pdf und --word schließen sich aus\n"
+                   "Hilfe: pavenzo-report --help\n"));
+  EXPECT_EQ(Command({"--persons", "a.csv", "--payer", "X"}, painting).err,
+            Native("pavenzo-report: --payer gilt nur mit --persons und --pdf\n"
+                   "Hilfe: pavenzo-report --help\n"));
+  EXPECT_EQ(Command({"--persons", "a.csv", "--pdf", "a.pdf", "--date", "31.04.2027"}, painting).err,
+            Native("pavenzo-report: Ungültiges Datum „31.04.2027“: erwartet TT.MM.JJJJ\n"
                    "Hilfe: pavenzo-report --help\n"));
   EXPECT_EQ(pdf.documents, 0);
   EXPECT_NE(Command({"--help"}, {}).out.find("--pdf AUSGABE.pdf DATEI.pvz"), std::string::npos);

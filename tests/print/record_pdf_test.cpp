@@ -1,0 +1,117 @@
+#include "core/exact_breakdown.h"
+#include "pdf_reader.h"
+#include "platform/platform_error.h"
+#include "print/pdf_file.h"
+#include "print/record_painter.h"
+#include "reports/payroll_run.h"
+
+#include <QBuffer>
+#include <QTest>
+
+#include <sstream>
+#include <string>
+
+namespace pavenzo {
+namespace {
+
+using testing::PdfReader;
+
+// The record of a list as the command makes it: the facts of a first reading, the rows from a
+// second one.
+struct Record {
+  explicit Record(std::string list) : list_(std::move(list)) {
+    facts.header = {"Muster GmbH", "Dezember 2026", "30.12.2026", "Eva Kasse"};
+    facts.totals = Read([this](const Envelope& envelope) { facts.Note(envelope); });
+    facts.bankOrder = BankOrder(facts.totals.pieces, StandardPackSizes());
+  }
+
+  PayrollTotals Read(const EnvelopeSink& paid) const {
+    std::istringstream in(list_);
+    UnpayableLines unpayable;
+    return PayPersonsList(in, breakdown_, paid, unpayable);
+  }
+
+  QByteArray Pdf(const std::string& secondList = "") const {
+    const std::string second = secondList.empty() ? list_ : secondList;
+    const print::EnvelopePass pass = [this, second](const EnvelopeSink& paid) {
+      std::istringstream in(second);
+      UnpayableLines unpayable;
+      PayPersonsList(in, breakdown_, paid, unpayable);
+    };
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    print::WritePdf(print::RecordDocument(facts, pass), buffer);
+    return bytes;
+  }
+
+  print::RecordFacts facts;
+
+ private:
+  std::string list_;
+  ExactBreakdown breakdown_{DenominationSet::All()};
+};
+
+std::string Persons(int count, const std::string& amount) {
+  std::string list = "Name;Betrag\n";
+  for (int i = 1; i <= count; ++i) list += "Person " + std::to_string(i) + ";" + amount + "\n";
+  return list;
+}
+
+}  // namespace
+
+class RecordPdfTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The pages are counted without reading the list; painting them must end on the same count
+  // wherever the persons end: on a page's last row, just after it, or in the tail's tables.
+  void TheCountedPagesAreThePaintedOnes() {
+    const struct {
+      int persons;
+      const char* sum;
+    } cases[] = {{1, "Summe 1 10,00 €"},       {21, "Summe 21 210,00 €"}, {22, "Summe 22 220,00 €"},
+                 {23, "Summe 23 230,00 €"},    {47, "Summe 47 470,00 €"}, {48, "Summe 48 480,00 €"},
+                 {300, "Summe 300 3.000,00 €"}};
+    for (const auto& c : cases) {
+      const Record record(Persons(c.persons, "10,00"));
+      const PdfReader pdf(record.Pdf());
+      const QString pages = pdf.Info(QStringLiteral("Pages"));
+      const QStringList last = pdf.Lines(pages.toInt());
+      QVERIFY2(last.contains(QStringLiteral("Seite %1 von %1").arg(pages)),
+               qPrintable(QString::number(c.persons) + ": " + last.join('\n')));
+      QVERIFY2(pdf.Lines().contains(QString::fromUtf8(c.sum)), c.sum);
+    }
+  }
+
+  // A list that changed between the two readings would not match the pages counted.
+  void AListThatChangedStopsThePainting() {
+    const Record record("Anna;10,00\nBert;20,00\n");
+    bool stopped = false;
+    try {
+      record.Pdf("Anna;10,00\nBert;25,00\n");
+    } catch (const PlatformError& error) {
+      stopped = true;
+      QCOMPARE(QString::fromUtf8(error.what()),
+               QString::fromUtf8("Die Personenliste hat sich während des Druckens geändert"));
+    }
+    QVERIFY(stopped);
+  }
+
+  // An empty field of the head leaves a rule to write on; an outside text keeps to its line.
+  void TheHeadShowsWhatIsKnown() {
+    Record record("\"Zeilen\nUmbruch\";12,34\n");
+    record.facts.header = {"", "Januar\t2027", "02.01.2027", ""};
+    const PdfReader pdf(record.Pdf());
+    const QStringList lines = pdf.Lines(1);
+    QVERIFY2(lines.contains(QStringLiteral("Januar 2027")), qPrintable(lines.join('\n')));
+    QVERIFY(lines.contains(QStringLiteral("Auszahlende Stelle Abrechnungszeitraum")));
+    QVERIFY(lines.contains(
+        QString::fromUtf8("1 Zeilen Umbruch 12,34 € 1 1×10, 1×2, 1×0,20, 1×0,10, 2×0,02 1")));
+  }
+};
+
+}  // namespace pavenzo
+
+QTEST_MAIN(pavenzo::RecordPdfTest)
+#include "record_pdf_test.moc"
