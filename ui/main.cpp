@@ -12,6 +12,7 @@
 #include "ui/start_options.h"
 #include "ui/widgets/file_dialogs.h"
 #include "ui/widgets/first_frame.h"
+#include "ui/widgets/recent_files.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -73,11 +74,12 @@ int main(int argc, char* argv[]) {
   pavenzo::QtBeeper beeper;
   pavenzo::QtErrorHandler errors;
   const auto automation = pavenzo::automation::MakeSystemAutomation();
-  pavenzo::QtFileDialogs dialogs;
-  pavenzo::LoadedPrinting printing(pavenzo::PrintingModulePaths());
-  pavenzo::QtPrintDialogs printDialogs(printing);
-  pavenzo::QtDenominationAsker denominationAsker;
   QSettings settings(QStringLiteral("Pavenzo"), QStringLiteral("Pavenzo"));
+  pavenzo::RecentFiles recentFiles(settings);
+  pavenzo::QtFileDialogs dialogs(recentFiles);
+  pavenzo::LoadedPrinting printing(pavenzo::PrintingModulePaths());
+  pavenzo::QtPrintDialogs printDialogs(printing, recentFiles);
+  pavenzo::QtDenominationAsker denominationAsker;
 
   pavenzo::TForm1 form1({clipboard, beeper, errors, *automation, dialogs});
   pavenzo::TForm2 form2(&form1);

@@ -152,7 +152,9 @@ void ResultMenu::PrintPersonsList() {
 
 void ResultMenu::PrintPersonsListFrom(const std::string& path) {
   RunGuarded(services_.errors, [this, &path] {
-    const print::Document document = print::PayrollDocument(ReadPersonsListFile(path, choice_));
+    const PayrollPlan plan = ReadPersonsListFile(path, choice_);
+    services_.dialogs.PersonsListRead(path);
+    const print::Document document = print::PayrollDocument(plan);
     services_.printing.Print(&form_, document, services_.dialogs);
   });
 }

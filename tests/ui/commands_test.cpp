@@ -5,12 +5,14 @@
 #include "support/next_modal.h"
 #include "ui/field_menus.h"
 #include "ui/widgets/file_dialogs.h"
+#include "ui/widgets/recent_files.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -42,6 +44,7 @@ class CommandsTest : public QObject {
   void SaveAndLoadThroughTheDialogs();
   void CancelledDialogsChangeNothing();
   void RealDialogsAddTheExtensionAndOpenWhereTheLastFileWent();
+  void RecentFoldersAreOfferedAndKeptBetweenRuns();
   void FileErrorsReachTheGuard();
   void EnterAndEscapeOnKeyDown();
 
@@ -370,7 +373,9 @@ NextModal AnswerNextFileDialog(const QString& name, QString* folder = nullptr) {
 void CommandsTest::RealDialogsAddTheExtensionAndOpenWhereTheLastFileWent() {
   QTemporaryDir dir;
   const QString file = dir.filePath("woche1.pvz");
-  QtFileDialogs dialogs;
+  QSettings settings(dir.filePath("Pavenzo.conf"), QSettings::IniFormat);
+  RecentFiles recent(settings);
+  QtFileDialogs dialogs(recent);
   {
     const NextModal answer = AnswerNextFileDialog(dir.filePath("woche1"));
     QCOMPARE(dialogs.AskSavePath(f->form.get()), file.toStdString());
@@ -391,6 +396,51 @@ void CommandsTest::RealDialogsAddTheExtensionAndOpenWhereTheLastFileWent() {
   QCOMPARE(dialogs.AskOpenPath(f->form.get()), file.toStdString());
   QVERIFY(answer.Came());
   QCOMPARE(folder, QDir(dir.path()).absolutePath());
+}
+
+// Twelve files in three folders: the ten newest are kept, newest first, a file loaded again
+// moves to the front, a vanished one drops out; after a restart the real load dialog offers
+// their folders, newest first, in its history and its sidebar.
+void CommandsTest::RecentFoldersAreOfferedAndKeptBetweenRuns() {
+  QTemporaryDir dir;
+  const QString settingsFile = dir.filePath("Pavenzo.conf");
+  const auto file = [&dir](int n) { return dir.filePath(QString("w%1/%2.pvz").arg(n % 3).arg(n)); };
+  {
+    QSettings settings(settingsFile, QSettings::IniFormat);
+    RecentFiles recent(settings);
+    QtFileDialogs dialogs(recent);
+    for (int n = 0; n < 12; ++n) {
+      QVERIFY(QDir().mkpath(QFileInfo(file(n)).absolutePath()));
+      std::ofstream(file(n).toStdString()) << "5\r\n1\r\n";
+      dialogs.Succeeded(file(n).toStdString());
+    }
+    dialogs.Succeeded(file(4).toStdString());
+  }
+  QVERIFY(QFile::remove(file(10)));
+
+  QSettings settings(settingsFile, QSettings::IniFormat);
+  RecentFiles recent(settings);
+  QCOMPARE(recent.Files(), QStringList({file(4), file(11), file(9), file(8), file(7), file(6),
+                                        file(5), file(3), file(2)}));
+  QtFileDialogs dialogs(recent);
+  QStringList history;
+  QList<QUrl> sidebar;
+  {
+    const NextModal answer([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      QVERIFY(dialog);
+      history = dialog->history();
+      sidebar = dialog->sidebarUrls();
+      dialog->reject();
+    });
+    QCOMPARE(dialogs.AskOpenPath(f->form.get()), std::nullopt);
+    QVERIFY(answer.Came());
+  }
+  const QStringList folders = {dir.filePath("w1"), dir.filePath("w2"), dir.filePath("w0")};
+  QCOMPARE(history.mid(0, 3), folders);
+  for (const QString& folder : folders) {
+    QVERIFY2(sidebar.contains(QUrl::fromLocalFile(folder)), qPrintable(folder));
+  }
 }
 
 void CommandsTest::FileErrorsReachTheGuard() {

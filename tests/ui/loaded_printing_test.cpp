@@ -25,6 +25,7 @@ class PdfPrinterDialogs : public PrintDialogs {
   std::optional<std::string> AskPdfPath(QWidget*) override { return std::nullopt; }
   void PdfSaved(const std::string&) override {}
   std::optional<std::string> AskPersonsListPath(QWidget*) override { return std::nullopt; }
+  void PersonsListRead(const std::string&) override {}
 
  private:
   QString path_;

@@ -5,6 +5,7 @@
 #include "support/next_modal.h"
 #include "ui/printing/print_dialogs.h"
 #include "ui/printing/system_printing.h"
+#include "ui/widgets/recent_files.h"
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -40,6 +41,7 @@ class FakePrintDialogs : public PrintDialogs {
     return pdfPath;
   }
   void PdfSaved(const std::string& path) override { saved.push_back(path); }
+  void PersonsListRead(const std::string& path) override { listsRead.push_back(path); }
   std::optional<std::string> AskPersonsListPath(QWidget*) override {
     ++listAsked;
     return listPath;
@@ -53,6 +55,7 @@ class FakePrintDialogs : public PrintDialogs {
   int printerAsked = 0;
   int pdfAsked = 0;
   std::vector<std::string> saved;
+  std::vector<std::string> listsRead;
 };
 
 // Answers the denominations dialog with a fixed choice, or cancels.
@@ -254,6 +257,8 @@ class ResultMenuTest : public QObject {
     QCOMPARE(lines[1], QString::fromUtf8("Zeile 2: Jörg, 2 × 150,00 €"));
     QCOMPARE(lines.count(QStringLiteral("Betrag erhalten: Datum: Unterschrift:")), 2);
     QVERIFY(lines.contains(QStringLiteral("Bankbestellung")));
+    // Read, so the file dialogs offer its folder next time.
+    QCOMPARE(f.printDialogs.listsRead, std::vector<std::string>{list.toStdString()});
 
     // Cancelled at the list: nothing is printed.
     f.printDialogs.listPath.reset();
@@ -289,6 +294,7 @@ class ResultMenuTest : public QObject {
     QCOMPARE(f.errors.messages[2],
              "Datei " + *f.printDialogs.listPath + " kann nicht geöffnet werden");
     QCOMPARE(f.printDialogs.printerAsked, 0);
+    QCOMPARE(f.printDialogs.listsRead, std::vector<std::string>{});
   }
 
   // The choice is kept in the settings and comes back with the next start.
@@ -407,7 +413,9 @@ class ResultMenuTest : public QObject {
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
     SystemPrinting printing;
-    QtPrintDialogs dialogs(printing);
+    QSettings recentSettings(home.filePath(QStringLiteral("Pavenzo.conf")), QSettings::IniFormat);
+    RecentFiles recent(recentSettings);
+    QtPrintDialogs dialogs(printing, recent);
     const auto ask = [&dialogs](const QString& typed, QString* folder) {
       NextModal answer([typed, folder](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -436,7 +444,9 @@ class ResultMenuTest : public QObject {
   void PrintDialogSuggestsTheFileAndExplainsAMissingPrinter() {
     QTemporaryDir dir;
     SystemPrinting printing;
-    QtPrintDialogs dialogs(printing);
+    QSettings recentSettings(dir.filePath(QStringLiteral("Pavenzo.conf")), QSettings::IniFormat);
+    RecentFiles recent(recentSettings);
+    QtPrintDialogs dialogs(printing, recent);
     dialogs.PdfSaved(dir.filePath(QStringLiteral("alt.pdf")).toStdString());
     QPrinter printer;
     printer.setDocName(QString::fromUtf8("Umschläge: 212 Personen"));

@@ -1,6 +1,7 @@
 #include "ui/printing/print_dialogs.h"
 
 #include "ui/printing/printing.h"
+#include "ui/widgets/recent_files.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -46,6 +47,10 @@ void QtPrintDialogs::PdfSaved(const std::string& path) {
   folder_ = QFileInfo(QString::fromStdString(path)).absolutePath();
 }
 
+void QtPrintDialogs::PersonsListRead(const std::string& path) {
+  recent_.Add(QString::fromStdString(path));
+}
+
 std::optional<std::string> QtPrintDialogs::AskPersonsListPath(QWidget* parent) {
   QFileDialog dialog(parent);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -53,6 +58,7 @@ std::optional<std::string> QtPrintDialogs::AskPersonsListPath(QWidget* parent) {
   dialog.setNameFilters(
       {QStringLiteral("Personenliste (%1)").arg(PersonsListPatterns().join(QLatin1Char(' '))),
        QStringLiteral("Alle Dateien (*)")});
+  recent_.OfferIn(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().constFirst().toStdString();
 }

@@ -12,6 +12,7 @@ class QWidget;
 namespace pavenzo {
 
 class Printing;
+class RecentFiles;
 
 // The dialogs of printing: the system's print dialog and the choice of a PDF file. Tests
 // replace them, so no test ever waits on a modal window.
@@ -26,6 +27,8 @@ class PrintDialogs {
   virtual void PdfSaved(const std::string& path) = 0;
   // A persons list (CSV) to open, or nothing when the user cancels.
   virtual std::optional<std::string> AskPersonsListPath(QWidget* parent) = 0;
+  // The persons list at `path` was read; the next dialogs offer its folder.
+  virtual void PersonsListRead(const std::string& path) = 0;
 };
 
 // The names a persons list may have, as the open dialog filters them; a file dropped onto the
@@ -41,17 +44,19 @@ QString WithPdfSuffix(const QString& path);
 class QtPrintDialogs : public PrintDialogs {
  public:
   // The print dialog comes with `printing`, which loads Qt's printing library.
-  explicit QtPrintDialogs(Printing& printing) : printing_(printing) {}
+  QtPrintDialogs(Printing& printing, RecentFiles& recent) : printing_(printing), recent_(recent) {}
 
   bool AskPrinter(QWidget* parent, QPrinter& printer) override;
   std::optional<std::string> AskPdfPath(QWidget* parent) override;
   void PdfSaved(const std::string& path) override;
   std::optional<std::string> AskPersonsListPath(QWidget* parent) override;
+  void PersonsListRead(const std::string& path) override;
 
  private:
   QString StartFolder() const;
 
   Printing& printing_;
+  RecentFiles& recent_;
   QString folder_;
 };
 

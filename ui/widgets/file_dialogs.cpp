@@ -21,6 +21,7 @@ std::optional<std::string> QtFileDialogs::Ask(QWidget* parent, QFileDialog::Acce
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                      : QFileDialog::AnyFile);
   dialog.selectFile(QString());
+  recent_.OfferIn(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   QString path = dialog.selectedFiles().constFirst();
   // Some native dialogs leave a bare name bare.
@@ -32,6 +33,7 @@ std::optional<std::string> QtFileDialogs::Ask(QWidget* parent, QFileDialog::Acce
 
 void QtFileDialogs::Succeeded(const std::string& path) {
   folder_ = QFileInfo(QString::fromStdString(path)).absolutePath();
+  recent_.Add(QString::fromStdString(path));
 }
 
 std::optional<std::string> QtFileDialogs::AskSavePath(QWidget* parent) {
