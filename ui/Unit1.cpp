@@ -320,7 +320,15 @@ bool TForm1::AppActive() const {
 }
 
 void TForm1::CenterHorizontally() {
-  move(CenteredStart(workArea_.left(), workArea_.width(), width()), y());
+  move(CenteredStart(workArea_.left(), workArea_.width(), width()) + cascade_, y());
+}
+
+void TForm1::Cascade(int place) {
+  // As far as a title bar is high, so that each window's logo stays in sight.
+  constexpr int Step = 28;
+  cascade_ = place * Step;
+  CenterHorizontally();
+  CenterVertically();
 }
 
 TREdit* TForm1::Edit(FieldRef field) const {
@@ -343,7 +351,7 @@ void TForm1::FitHeight() {
 }
 
 void TForm1::CenterVertically() {
-  move(x(), CenteredStart(workArea_.top(), workArea_.height(), height()));
+  move(x(), CenteredStart(workArea_.top(), workArea_.height(), height()) + cascade_);
 }
 
 void TForm1::StartWindowDrag() {

@@ -62,6 +62,9 @@ class TForm1 : public QWidget, private SheetObserver, private BackupObserver {
 
   void FitHeight();
   void CenterVertically();
+  // A further window of the program starts `place` steps right and down of the centre, as
+  // desktops cascade a new window, and keeps that offset when it is centred again.
+  void Cascade(int place);
   void StartWindowDrag();
   bool AppActive() const;
 
@@ -148,6 +151,7 @@ class TForm1 : public QWidget, private SheetObserver, private BackupObserver {
   FieldMenus* menus_ = nullptr;
   FieldInput* input_ = nullptr;
   InactiveSnapshot* snapshot_ = nullptr;
+  int cascade_ = 0;
   QPalette fieldPalette_;
   std::array<std::unique_ptr<CommandButton>, ButtonCount> buttons_;
   QRect workArea_;

@@ -13,12 +13,14 @@
 #include "ui/widgets/file_dialogs.h"
 #include "ui/widgets/first_frame.h"
 #include "ui/widgets/recent_files.h"
+#include "ui/widgets/window_slot.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -82,6 +84,8 @@ int main(int argc, char* argv[]) {
   pavenzo::QtDenominationAsker denominationAsker;
 
   pavenzo::TForm1 form1({clipboard, beeper, errors, *automation, dialogs});
+  const pavenzo::WindowSlot slot(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+  form1.Cascade(slot.Number());
   pavenzo::TForm2 form2(&form1);
   form1.SetHelpWindow(&form2);
   auto* resultMenu = new pavenzo::ResultMenu(

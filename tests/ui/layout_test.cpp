@@ -1,10 +1,12 @@
 // The main window's places, sizes, colours, heights and outline.
 #include "form_fixture.h"
 #include "support/compare_case.h"
+#include "ui/widgets/window_slot.h"
 #include "ui/widgets/work_area.h"
 
 #include <QLabel>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 using namespace pavenzo;
@@ -19,6 +21,7 @@ class LayoutTest : public QObject {
   void HeightFollowsTheRowLevel();
   void AShortScreenKeepsTheTopInside_data();
   void AShortScreenKeepsTheTopInside();
+  void FurtherWindowsCascade();
   void OutlineIsARoundedRectangleOfTheWindowSize();
   void FramesAndOutlineArePainted();
   void OutlineMeetsTheRegionEverywhere();
@@ -117,6 +120,25 @@ void LayoutTest::HeightFollowsTheRowLevel() {
                  QStringLiteral("row %1").arg(row));
   }
   QCOMPARE(f.form->WindowRegion().boundingRect(), QRect(0, 0, 396, height));
+}
+
+// Each running window holds the lowest free place; one that ends frees it. The third place
+// starts two steps of 28 pixels right of and below the centre, and stays so when the rows change.
+void LayoutTest::FurtherWindowsCascade() {
+  QTemporaryDir locks;
+  auto first = std::make_unique<WindowSlot>(locks.path());
+  const WindowSlot second(locks.path());
+  QCOMPARE(first->Number(), 0);
+  QCOMPARE(second.Number(), 1);
+  first.reset();
+  QCOMPARE(WindowSlot(locks.path()).Number(), 0);
+
+  FormFixture f;
+  QCOMPARE(f.form->pos(), QPoint(202, 195));
+  f.form->Cascade(2);
+  QCOMPARE(f.form->pos(), QPoint(202 + 56, 195 + 56));
+  f.sheet().SetRowLevel(2);
+  QCOMPARE(f.form->pos(), QPoint(202 + 56, 57 + 56));
 }
 
 void LayoutTest::AShortScreenKeepsTheTopInside_data() {

@@ -21,7 +21,7 @@ QString WithPdfSuffix(const QString& path) {
 
 QString QtPrintDialogs::StartFolder() const {
   if (!folder_.isEmpty()) return folder_;
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
   return QDir::homePath();
 }
