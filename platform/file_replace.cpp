@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <system_error>
 #include <vector>
@@ -18,6 +20,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -27,18 +30,53 @@ namespace {
 
 namespace fs = std::filesystem;
 
+fs::path FolderOf(const fs::path& target) {
+  const fs::path folder = target.parent_path();
+  return folder.empty() ? fs::path(".") : folder;
+}
+
+#ifdef _WIN32
+
 // A saved file replaces the file a link points to, not the link.
-fs::path ResolvedTarget(const fs::path& target) {
+std::optional<fs::path> ResolvedTarget(const fs::path& target) {
   std::error_code error;
   if (!fs::is_symlink(target, error)) return target;
   const fs::path resolved = fs::canonical(target, error);
   return error ? target : resolved;
 }
 
-fs::path FolderOf(const fs::path& target) {
-  const fs::path folder = target.parent_path();
-  return folder.empty() ? fs::path(".") : folder;
+#else
+
+// Anybody may put a link into a sticky folder that everybody may write (/tmp), pointing at any
+// file; the sticky bit only keeps others from removing it. Such a link is followed only where
+// its owner is the folder's or the user's, as the kernel's protection of links would allow.
+bool MayFollow(const struct stat& link, const fs::path& folder) {
+  struct stat holder {};
+  if (stat(folder.c_str(), &holder) != 0) return false;
+  const bool shared = (holder.st_mode & S_ISVTX) != 0 && (holder.st_mode & S_IWOTH) != 0;
+  return !shared || link.st_uid == holder.st_uid || link.st_uid == geteuid();
 }
+
+// A saved file replaces the file a link points to, not the link; the links at the end of the
+// name are followed here one by one, so that each is checked. A link to nothing is replaced
+// itself, as before. None where a link may not be followed or the links go round in a circle.
+std::optional<fs::path> ResolvedTarget(const fs::path& target) {
+  constexpr int MostLinks = 40;  // as many as the kernel follows
+  fs::path current = target;
+  for (int link = 0; link < MostLinks; ++link) {
+    struct stat status {};
+    if (lstat(current.c_str(), &status) != 0) return link == 0 ? current : target;
+    if (!S_ISLNK(status.st_mode)) return current;
+    if (!MayFollow(status, FolderOf(current))) return std::nullopt;
+    std::error_code error;
+    const fs::path next = fs::read_symlink(current, error);
+    if (error) return std::nullopt;
+    current = next.is_absolute() ? next : FolderOf(current) / next;
+  }
+  return std::nullopt;
+}
+
+#endif
 
 // Short and independent of the target's name, so that a target whose own name uses the whole
 // length a folder allows still has a temporary name beside it; hidden, as editors keep theirs.
@@ -110,11 +148,27 @@ bool WriteAll(HANDLE file, const Contents& contents) {
   return contents.Each([file](std::string_view bytes) { return WriteBytes(file, bytes); });
 }
 
+// Room on the disk for all of `size` bytes in the file, taken before any byte is written, so
+// that a full disk is found while the old content is still whole. Only a longer content needs
+// more room than the file has: a smaller allocation would cut the file.
+bool ReserveRoom(HANDLE file, std::uint64_t size) {
+  LARGE_INTEGER length{};
+  if (!GetFileSizeEx(file, &length)) return false;
+  if (static_cast<unsigned long long>(length.QuadPart) >= size) return true;
+  FILE_ALLOCATION_INFO room{};
+  room.AllocationSize.QuadPart = static_cast<LONGLONG>(size);
+  return SetFileInformationByHandle(file, FileAllocationInfo, &room, sizeof room) != 0;
+}
+
+// The old content cannot survive a write in place; it is changed only once the room for the new
+// one is taken, and then in one pass, so that the time in which an end of the program leaves a
+// mixed file is as short as the writing itself.
 bool WriteInPlace(const fs::path& target, const Contents& contents) {
-  const HANDLE file = CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE file = CreateFileW(target.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, 0, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
-  const bool written = WriteAll(file, contents) && SetEndOfFile(file) && FlushFileBuffers(file);
+  const bool written = ReserveRoom(file, contents.Size()) && WriteAll(file, contents) &&
+                       SetEndOfFile(file) && FlushFileBuffers(file);
   return CloseHandle(file) && written;
 }
 
@@ -200,17 +254,44 @@ void KeepOwnerAndMode(int file, const struct stat& old) {
   fchmod(file, mode);
 }
 
+// Room on the disk for all of `size` bytes in the file, taken before any byte is written, so
+// that a full disk or an exhausted quota is found while the old content is still whole. Where
+// the system cannot promise the room, the file is not written.
+bool ReserveRoom(int file, std::uint64_t size) {
+  struct rlimit limit {};
+  if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+      size > limit.rlim_cur) {
+    return false;
+  }
+  if (size == 0) return true;
+#ifdef __linux__
+  // The length stays as it is until the new content is written.
+  int result;
+  do {
+    result = fallocate(file, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size));
+  } while (result != 0 && errno == EINTR);
+  return result == 0;
+#else
+  // May lengthen the file with zeros; the old content stays.
+  return posix_fallocate(file, 0, static_cast<off_t>(size)) == 0;
+#endif
+}
+
+// The old content cannot survive a write in place; it is changed only once the room for the new
+// one is taken, and then in one pass, so that the time in which an end of the program leaves a
+// mixed file is as short as the writing itself.
 bool WriteInPlace(const fs::path& target, const Contents& contents) {
   int file;
   do {
     file = open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
   } while (file < 0 && errno == EINTR);
   if (file < 0) return false;
+  const std::uint64_t size = contents.Size();
   struct stat status {};
   // The length is set only after the writing, so a shorter file is never cut before it.
-  const bool written =
-      fstat(file, &status) == 0 && S_ISREG(status.st_mode) && WriteAll(file, contents) &&
-      ftruncate(file, static_cast<off_t>(contents.Size())) == 0 && fsync(file) == 0;
+  const bool written = fstat(file, &status) == 0 && S_ISREG(status.st_mode) &&
+                       ReserveRoom(file, size) && WriteAll(file, contents) &&
+                       ftruncate(file, static_cast<off_t>(size)) == 0 && fsync(file) == 0;
   return Close(file) && written;
 }
 
@@ -223,6 +304,106 @@ void FlushFolder(const fs::path& folder) {
   close(handle);
 }
 
+// The new content, complete and on the disk, in `file`; with the old file's owner and mode where
+// there is one.
+bool WriteContent(int file, const Contents& contents, const struct stat* old) {
+  if (!WriteAll(file, contents)) return false;
+  if (old != nullptr) KeepOwnerAndMode(file, *old);
+  return fsync(file) == 0;
+}
+
+// Puts the complete file at `temporary` in the target's place.
+bool MoveIntoPlace(const fs::path& temporary, const fs::path& target, const Contents& contents,
+                   bool exists) {
+  if (rename(temporary.c_str(), target.c_str()) != 0) {
+    // A folder with the sticky bit lets only a file's owner replace it.
+    const int error = errno;
+    unlink(temporary.c_str());
+    return (error == EACCES || error == EPERM) && exists && WriteInPlace(target, contents);
+  }
+  FlushFolder(FolderOf(target));
+  return true;
+}
+
+// The way that works everywhere: a temporary file with a name of its own beside the target. An
+// end of the program before the rename leaves that file behind.
+bool ReplaceThroughNamedFile(const fs::path& target, const Contents& contents,
+                             const struct stat* old,
+                             const std::function<std::string()>& temporaryName) {
+  const fs::path folder = FolderOf(target);
+  fs::path temporary;
+  int file = -1;
+  for (int attempt = 0; attempt < NameAttempts; ++attempt) {
+    temporary = folder / temporaryName();
+    // Private until it is complete; the target's mode follows before the rename.
+    file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                old != nullptr ? 0600 : 0666);
+    if (file >= 0) break;
+    if (errno == EEXIST || errno == EINTR) continue;
+    if ((errno == EACCES || errno == EPERM) && old != nullptr)
+      return WriteInPlace(target, contents);
+    return false;
+  }
+  if (file < 0) return false;
+
+  const bool written = WriteContent(file, contents, old);
+  if (!Close(file) || !written) {
+    unlink(temporary.c_str());
+    return false;
+  }
+  return MoveIntoPlace(temporary, target, contents, old != nullptr);
+}
+
+#ifdef O_TMPFILE
+
+enum class Unnamed { Done, Failed, Unavailable };
+
+// A file in the target's folder that has no name until it is complete, so that an end of the
+// program at any point before leaves nothing behind. It gets the target's name at once where
+// there is no target yet, else a temporary name just before the rename.
+Unnamed ReplaceThroughUnnamedFile(const fs::path& target, const Contents& contents,
+                                  const struct stat* old,
+                                  const std::function<std::string()>& temporaryName) {
+  const fs::path folder = FolderOf(target);
+  int file;
+  do {
+    file = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, old != nullptr ? 0600 : 0666);
+  } while (file < 0 && errno == EINTR);
+  // File systems without such files, and folders that refuse new files, take the other way.
+  if (file < 0) return Unnamed::Unavailable;
+
+  if (!WriteContent(file, contents, old)) {
+    Close(file);
+    return Unnamed::Failed;
+  }
+  // The unnamed file is reached through the process's own table of open files.
+  const std::string self = "/proc/self/fd/" + std::to_string(file);
+  const auto link = [&](const fs::path& name) {
+    return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+  };
+  // A link that fails for another reason than a taken name (no /proc, a file system without
+  // such links) leaves the other way to try.
+  Unnamed outcome = Unnamed::Unavailable;
+  if (old == nullptr && link(target)) {
+    FlushFolder(folder);
+    outcome = Unnamed::Done;
+  } else if (old != nullptr || errno == EEXIST) {
+    for (int attempt = 0; attempt < NameAttempts; ++attempt) {
+      const fs::path temporary = folder / temporaryName();
+      if (link(temporary)) {
+        const bool moved = MoveIntoPlace(temporary, target, contents, old != nullptr);
+        outcome = moved ? Unnamed::Done : Unnamed::Failed;
+        break;
+      }
+      if (errno != EEXIST && errno != EINTR) break;
+    }
+  }
+  if (!Close(file) && outcome == Unnamed::Done) outcome = Unnamed::Failed;
+  return outcome;
+}
+
+#endif
+
 bool ReplaceTarget(const fs::path& target, const Contents& contents,
                    const std::function<std::string()>& temporaryName) {
   struct stat old {};
@@ -233,36 +414,12 @@ bool ReplaceTarget(const fs::path& target, const Contents& contents,
   // A file marked read-only stays as it is, as it would where the system refuses to replace it.
   if (exists && (old.st_mode & S_IWUSR) == 0) return false;
 
-  const fs::path folder = FolderOf(target);
-  fs::path temporary;
-  int file = -1;
-  for (int attempt = 0; attempt < NameAttempts; ++attempt) {
-    temporary = folder / temporaryName();
-    // Private until it is complete; the target's mode follows before the rename.
-    file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                exists ? 0600 : 0666);
-    if (file >= 0) break;
-    if (errno == EEXIST || errno == EINTR) continue;
-    if ((errno == EACCES || errno == EPERM) && exists) return WriteInPlace(target, contents);
-    return false;
-  }
-  if (file < 0) return false;
-
-  bool written = WriteAll(file, contents);
-  if (written && exists) KeepOwnerAndMode(file, old);
-  written = written && fsync(file) == 0;
-  if (!Close(file) || !written) {
-    unlink(temporary.c_str());
-    return false;
-  }
-  if (rename(temporary.c_str(), target.c_str()) != 0) {
-    // A folder with the sticky bit lets only a file's owner replace it.
-    const int error = errno;
-    unlink(temporary.c_str());
-    return (error == EACCES || error == EPERM) && exists && WriteInPlace(target, contents);
-  }
-  FlushFolder(folder);
-  return true;
+  const struct stat* kept = exists ? &old : nullptr;
+#ifdef O_TMPFILE
+  const Unnamed unnamed = ReplaceThroughUnnamedFile(target, contents, kept, temporaryName);
+  if (unnamed != Unnamed::Unavailable) return unnamed == Unnamed::Done;
+#endif
+  return ReplaceThroughNamedFile(target, contents, kept, temporaryName);
 }
 
 #endif
@@ -275,7 +432,8 @@ bool ReplaceFileContents(const std::string& utf8Path, std::string_view bytes) {
 
 bool ReplaceFileContents(const std::string& utf8Path, std::string_view bytes,
                          const std::function<std::string()>& temporaryName) {
-  return ReplaceTarget(ResolvedTarget(PathFromUtf8(utf8Path)), Contents(bytes), temporaryName);
+  const std::optional<fs::path> target = ResolvedTarget(PathFromUtf8(utf8Path));
+  return target && ReplaceTarget(*target, Contents(bytes), temporaryName);
 }
 
 void SaveFileContents(const std::string& utf8Path, std::string_view bytes) {
@@ -285,8 +443,8 @@ void SaveFileContents(const std::string& utf8Path, std::string_view bytes) {
 }
 
 void SaveFileContents(const std::string& utf8Path, std::FILE* contents) {
-  if (!ReplaceTarget(ResolvedTarget(PathFromUtf8(utf8Path)), Contents(contents),
-                     RandomTemporaryName)) {
+  const std::optional<fs::path> target = ResolvedTarget(PathFromUtf8(utf8Path));
+  if (!target || !ReplaceTarget(*target, Contents(contents), RandomTemporaryName)) {
     throw PlatformError("Datei " + EscapeControls(utf8Path) + " kann nicht erstellt werden");
   }
 }

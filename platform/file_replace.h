@@ -9,12 +9,16 @@ namespace pavenzo {
 
 // Gives a file new contents so that a failure or a power cut leaves either the old file or the
 // new one whole, never a mix, and no temporary file behind. The bytes go to a temporary file
-// beside the target, created exclusively (a link planted at its name cannot redirect them), are
-// flushed to the disk, and replace the target by a rename, which is flushed too. The target
-// keeps its mode and, where the process may set it, its owner; a link is followed to the file it
-// points to. Where the folder refuses a new file but the target itself may be written (a
-// writable file in someone else's folder), the target is written in place instead. A folder, a
-// file that is not a plain file, and a file whose owner may not write it are refused.
+// beside the target (one without a name where the system allows, so that even a killed program
+// leaves nothing; else one created exclusively, so that a link planted at its name cannot
+// redirect them), are flushed to the disk, and replace the target by a rename, which is flushed
+// too. The target keeps its mode and, where the process may set it, its owner; a link is followed
+// to the file it points to, except a link in a sticky folder that everybody may write whose owner
+// is neither the folder's nor the user (anybody could have planted it). Where the folder refuses a
+// new file but the target itself may be written (a writable file in someone else's folder), the
+// target is written in place instead, once the room for the whole new content is taken on the
+// disk; where it cannot be, the file stays as it was. A folder, a file that is not a plain file,
+// and a file whose owner may not write it are refused.
 // Returns false where the file could not be written.
 bool ReplaceFileContents(const std::string& utf8Path, std::string_view bytes);
 

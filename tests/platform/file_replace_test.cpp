@@ -6,13 +6,23 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #ifndef _WIN32
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
+#ifdef __linux__
+#include <sched.h>
+#include <sys/mount.h>
 #endif
 
 namespace pavenzo {
@@ -51,7 +61,10 @@ TEST_F(FileReplaceTest, TheContentsOfAnOpenFileReplaceTheOldOne) {
   EXPECT_EQ(Names(), NameList{"liste.pdf"});
 }
 
+// A new file takes its name at once where the system allows; an old one is replaced through a
+// temporary name.
 TEST_F(FileReplaceTest, ATakenTemporaryNameIsPassedOverAndLeftAlone) {
+  WriteAll(PathOf("werte.pvz"), "alt");
   WriteAll(PathOf(".a"), "fremd");
   NameList tried;
   const auto names = [&tried] {
@@ -78,6 +91,7 @@ TEST_F(FileReplaceTest, AFailureLeavesTheOldFileAndNoTemporaryFile) {
 
 #ifndef _WIN32
 TEST_F(FileReplaceTest, ALinkPlantedAtTheTemporaryNameCannotRedirectTheWrite) {
+  WriteAll(PathOf("werte.pvz"), "alt");
   WriteAll(PathOf("opfer"), "bleibt");
   fs::create_symlink(dir_ / "opfer", dir_ / ".falle");
   fs::create_symlink(dir_ / "fehlt", dir_ / ".falle2");  // a link to nothing yet
@@ -135,34 +149,181 @@ TEST_F(FileReplaceTest, DevicesAndPipesAreNotReplaced) {
   EXPECT_TRUE(fs::is_fifo(dir_ / "rohr"));
 }
 
-// Root may create files in any folder, so the folder's refusal is tried as an ordinary user in a
-// child process: the folder stays root's, the file is the user's.
+// Runs `body` in a child process as a user who may write the file at `path` but may not create
+// files in its folder, and returns the child's exit status. Root may create files in any folder,
+// so root's child turns into nobody, whose the file becomes; for anyone else the folder is made
+// read-only. `prepare` runs in the child first, with the test's own rights.
+constexpr uid_t Nobody = 65534;
+
+int AsOwnerOfTheFileOnly(const fs::path& folder, const std::string& path,
+                         const std::function<bool()>& prepare, const std::function<bool()>& body) {
+  const fs::perms before = fs::status(folder).permissions();
+  const pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    if (!prepare()) _exit(77);
+    if (geteuid() == 0) {
+      if (chown(path.c_str(), Nobody, Nobody) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0) {
+        _exit(2);
+      }
+    } else {
+      std::error_code error;
+      fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec, error);
+    }
+    _exit(body() ? 0 : 1);
+  }
+  int status = 0;
+  const bool ended = waitpid(child, &status, 0) == child;
+  std::error_code error;
+  fs::permissions(folder, before, error);
+  return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 TEST_F(FileReplaceTest, AWritableFileInAFolderThatRefusesNewFilesIsWrittenInPlace) {
   const std::string path = PathOf("werte.pvz");
   WriteAll(path, "ein alter, langer Inhalt");
   ASSERT_EQ(chmod(path.c_str(), 0640), 0);
-  constexpr uid_t Nobody = 65534;
-  const bool root = geteuid() == 0;
-  if (root) {
-    ASSERT_EQ(chown(path.c_str(), Nobody, Nobody), 0);
-  } else {
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-  }
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (root && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) _exit(2);
-    _exit(ReplaceFileContents(path, "neu") ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  fs::permissions(dir_, fs::perms::owner_all);
+  EXPECT_EQ(AsOwnerOfTheFileOnly(
+                dir_, path, [] { return true; }, [&] { return ReplaceFileContents(path, "neu"); }),
+            0);
   EXPECT_EQ(ReadAll(path), "neu");
   struct stat after {};
   ASSERT_EQ(stat(path.c_str(), &after), 0);
   EXPECT_EQ(after.st_mode & 07777, 0640u);
   EXPECT_EQ(Names(), NameList{"werte.pvz"});
+}
+
+// Written in place, the old content is gone with the first byte: where the new one cannot fit,
+// nothing may be written at all.
+TEST_F(FileReplaceTest, AWriteInPlaceThatCannotFitLeavesTheOldFileWhole) {
+  const std::string old(50'000, 'a');
+  const std::string bigger(200'000, 'n');
+  const std::string path = PathOf("werte.pdf");
+  WriteAll(path, old);
+  const auto refusedAndWhole = [&] {
+    return !ReplaceFileContents(path, bigger) && ReadAll(path) == old;
+  };
+  const auto limited = [] {
+    // The file size a process may write, as a full disk would stop it.
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{100'000, 100'000};
+    return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  };
+  EXPECT_EQ(AsOwnerOfTheFileOnly(
+                dir_, path, [] { return true; }, [&] { return limited() && refusedAndWhole(); }),
+            0);
+  EXPECT_EQ(ReadAll(path), old);
+
+  // A full disk: a small file system in a mount namespace of the child's own, which only root
+  // may make.
+  if (geteuid() != 0) GTEST_SKIP() << "a file system of the test's own needs root";
+  const fs::path small = dir_ / "klein";
+  fs::create_directory(small);
+  const std::string onSmall = (small / "werte.pdf").string();
+  const auto fullDisk = [&] {
+    if (unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", small.c_str(), "tmpfs", 0, "size=256k,mode=0755") != 0) {
+      return false;
+    }
+    WriteAll(onSmall, old);
+    std::ofstream filler(small / "rest", std::ios::binary);
+    const std::string block(4096, 'f');
+    while (filler.write(block.data(), block.size()) && filler.flush()) {
+    }
+    return ReadAll(onSmall) == old;
+  };
+  const int status = AsOwnerOfTheFileOnly(small, onSmall, fullDisk, [&] {
+    return !ReplaceFileContents(onSmall, bigger) && ReadAll(onSmall) == old;
+  });
+  if (status == 77) GTEST_SKIP() << "no mount namespace here";
+  EXPECT_EQ(status, 0);
+}
+
+#ifdef __linux__
+bool UnnamedFilesIn(const fs::path& folder) {
+  const int file = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (file < 0) return false;
+  close(file);
+  return true;
+}
+
+// Whether `process` has a file open in `folder`: its save has begun.
+bool HasAFileOpenIn(pid_t process, const fs::path& folder) {
+  std::error_code error;
+  for (const auto& entry :
+       fs::directory_iterator("/proc/" + std::to_string(process) + "/fd", error)) {
+    const fs::path opened = fs::read_symlink(entry.path(), error);
+    if (!error && opened.parent_path() == folder) return true;
+  }
+  return false;
+}
+
+TEST_F(FileReplaceTest, AKillDuringTheSaveLeavesNoTemporaryFile) {
+  if (!UnnamedFilesIn(dir_)) GTEST_SKIP() << "this file system has no files without a name";
+  const fs::path folder = fs::canonical(dir_);
+  const std::string path = PathOf("dokument.pdf");
+  const std::string bytes(32 << 20, 'n');
+  for (const bool exists : {true, false}) {
+    for (int run = 0; run < 3; ++run) {
+      SCOPED_TRACE(::testing::Message() << (exists ? "replacing, run " : "new, run ") << run);
+      if (exists) WriteAll(path, "alt");
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) _exit(ReplaceFileContents(path, bytes) ? 0 : 1);
+      int status = 0;
+      while (!HasAFileOpenIn(child, folder) && waitpid(child, &status, WNOHANG) == 0) {
+      }
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      const NameList names = Names();
+      if (names.empty()) {
+        EXPECT_FALSE(exists);
+        continue;
+      }
+      EXPECT_EQ(names, NameList{"dokument.pdf"});
+      const std::string now = ReadAll(path);
+      EXPECT_TRUE(now == bytes || (exists && now == "alt")) << now.size() << " bytes";
+      fs::remove(path);
+    }
+  }
+}
+#endif
+
+TEST_F(FileReplaceTest, ALinkInAStickyFolderForAllIsFollowedOnlyWhenItsOwnerIsTrusted) {
+  const fs::path shared = dir_ / "gemeinsam";
+  fs::create_directory(shared);
+  ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+  const std::string victim = PathOf("opfer.txt");
+  WriteAll(victim, "bleibt");
+  // The user's own link.
+  fs::create_symlink(victim, shared / "eigen");
+  ASSERT_TRUE(ReplaceFileContents((shared / "eigen").string(), "neu"));
+  EXPECT_EQ(ReadAll(victim), "neu");
+  EXPECT_TRUE(fs::is_symlink(shared / "eigen"));
+
+  // Only root can plant a link of another user's.
+  if (geteuid() != 0) GTEST_SKIP() << "planting another user's link needs root";
+  WriteAll(victim, "bleibt");
+  fs::create_symlink(victim, shared / "fremd");
+  ASSERT_EQ(lchown((shared / "fremd").c_str(), 12345, 12345), 0);
+  // Reached through an own link, the stranger's link is refused all the same.
+  fs::create_symlink(shared / "fremd", shared / "kette");
+  for (const char* link : {"fremd", "kette"}) {
+    EXPECT_FALSE(ReplaceFileContents((shared / link).string(), "böse")) << link;
+  }
+  EXPECT_EQ(ReadAll(victim), "bleibt");
+  EXPECT_TRUE(fs::is_symlink(shared / "fremd"));
+
+  // The folder's owner's links are followed, and so is anyone's in a folder without the sticky
+  // bit.
+  ASSERT_EQ(chown(shared.c_str(), 12345, 12345), 0);
+  EXPECT_TRUE(ReplaceFileContents((shared / "fremd").string(), "vom Besitzer"));
+  EXPECT_EQ(ReadAll(victim), "vom Besitzer");
+  ASSERT_EQ(chown(shared.c_str(), 0, 0), 0);
+  ASSERT_EQ(chmod(shared.c_str(), 0777), 0);
+  EXPECT_TRUE(ReplaceFileContents((shared / "fremd").string(), "ohne Sperrbit"));
+  EXPECT_EQ(ReadAll(victim), "ohne Sperrbit");
 }
 #endif
 
