@@ -12,15 +12,18 @@ constexpr std::uint32_t IndexMask = (1u << IndexBits) - 1;
 constexpr std::uint32_t Unpayable = std::numeric_limits<std::uint32_t>::max();
 constexpr std::uint32_t NoPieces = std::numeric_limits<std::uint32_t>::max();
 
+// A packed answer: four bits for each of the fifteen denominations, and two flags on top.
+constexpr int PieceBits = 4;
+constexpr std::uint64_t PieceMask = (1u << PieceBits) - 1;
+constexpr std::uint64_t PackedUnpayable = 1ull << 63;
+constexpr std::uint64_t PackedWalk = 1ull << 62;
+
 std::uint32_t Step(int index, std::uint32_t run) {
   return run << IndexBits | static_cast<std::uint32_t>(index);
 }
 
 }  // namespace
 
-// The table grows in one pass: the fewest pieces, the runs of the largest piece and the start of
-// the period are found together for each amount, each from what the others found before it.
-// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 ExactBreakdown::ExactBreakdown(DenominationSet set, std::int64_t largestCents)
     : set_(set), largestCents_(largestCents) {
   if (largestCents < 0 || largestCents > MaxPersonCents) {
@@ -31,7 +34,12 @@ ExactBreakdown::ExactBreakdown(DenominationSet set, std::int64_t largestCents)
     if (set.Contains(i)) indices.push_back(i);
   }
   steps_.push_back(Step(0, 0));
-  if (indices.empty()) return;
+  if (!indices.empty()) Solve(indices);
+  PackEntries();
+}
+
+void ExactBreakdown::Solve(const std::vector<int>& indices) {
+  const std::int64_t largestCents = largestCents_;
   largest_ = indices.front();
   const std::int64_t largestValue = DenominationCents[largest_];
 
@@ -75,22 +83,74 @@ ExactBreakdown::ExactBreakdown(DenominationSet set, std::int64_t largestCents)
   }
 }
 
-std::optional<PieceCounts> ExactBreakdown::Of(std::int64_t cents) const {
+void ExactBreakdown::PackEntries() {
+  packed_.reserve(steps_.size());
+  payable_.assign((steps_.size() + 63) / 64, 0);
+  for (std::size_t cents = 0; cents < steps_.size(); ++cents) {
+    PieceCounts pieces{};
+    if (!Walk(static_cast<std::int64_t>(cents), pieces)) {
+      packed_.push_back(PackedUnpayable);
+      continue;
+    }
+    payable_[cents / 64] |= std::uint64_t{1} << (cents % 64);
+    std::uint64_t word = 0;
+    for (int i = 0; i < DenominationCount; ++i) {
+      if (pieces[i] > PieceMask) {
+        word = PackedWalk;
+        break;
+      }
+      word |= pieces[i] << (i * PieceBits);
+    }
+    packed_.push_back(word);
+  }
+}
+
+std::optional<ExactBreakdown::Reduced> ExactBreakdown::Reduce(std::int64_t cents) const {
   if (cents < 0 || cents > largestCents_) {
     throw std::out_of_range("amount outside the breakdown's range");
   }
-  PieceCounts pieces{};
+  Reduced reduced;
   if (largest_ < 0) {
     if (cents != 0) return std::nullopt;
-    return pieces;
+    return reduced;
   }
-  if (cents >= static_cast<std::int64_t>(steps_.size())) {
+  if (cents >= static_cast<std::int64_t>(packed_.size())) {
     const std::int64_t largestValue = DenominationCents[largest_];
     const std::int64_t extra = (cents - periodStart_) / largestValue;
-    pieces[largest_] = static_cast<std::uint64_t>(extra);
+    reduced.largestPieces = static_cast<std::uint64_t>(extra);
     cents -= extra * largestValue;
   }
-  if (!Walk(cents, pieces)) return std::nullopt;
+  reduced.entry = static_cast<std::size_t>(cents);
+  if (!(payable_[reduced.entry / 64] >> (reduced.entry % 64) & 1)) return std::nullopt;
+  return reduced;
+}
+
+void ExactBreakdown::AddPieces(std::size_t entry, std::uint64_t largestPieces, std::uint64_t times,
+                               PieceCounts& pieces) const {
+  if (largestPieces != 0) pieces[largest_] += largestPieces * times;
+  const std::uint64_t word = packed_[entry];
+  if (word & PackedWalk) {
+    PieceCounts walked{};
+    Walk(static_cast<std::int64_t>(entry), walked);
+    for (int i = 0; i < DenominationCount; ++i) pieces[i] += walked[i] * times;
+    return;
+  }
+  for (int i = 0; i < DenominationCount; ++i) {
+    pieces[i] += (word >> (i * PieceBits) & PieceMask) * times;
+  }
+}
+
+std::optional<PieceCounts> ExactBreakdown::Of(std::int64_t cents) const {
+  const std::optional<Reduced> reduced = Reduce(cents);
+  if (!reduced) return std::nullopt;
+  PieceCounts pieces{};
+  const std::uint64_t word = packed_[reduced->entry];
+  if (word & PackedWalk) {
+    Walk(static_cast<std::int64_t>(reduced->entry), pieces);
+  } else {
+    for (int i = 0; i < DenominationCount; ++i) pieces[i] = word >> (i * PieceBits) & PieceMask;
+  }
+  if (reduced->largestPieces != 0) pieces[largest_] += reduced->largestPieces;
   return pieces;
 }
 

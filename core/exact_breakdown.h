@@ -35,9 +35,24 @@ class ExactBreakdown {
   // Entries of the set-up table, for the benchmark.
   std::size_t TableSize() const { return steps_.size(); }
 
+  // An amount as the table holds it: an entry and how many largest pieces come on top. Totals
+  // add these up per entry and break each entry down once at the end.
+  struct Reduced {
+    std::size_t entry = 0;
+    std::uint64_t largestPieces = 0;
+  };
+  // Nothing when the set cannot pay the amount; raises std::out_of_range as Of does.
+  std::optional<Reduced> Reduce(std::int64_t cents) const;
+  // Adds `times` the pieces of a table entry, and of `largestPieces` largest pieces, to `pieces`.
+  void AddPieces(std::size_t entry, std::uint64_t largestPieces, std::uint64_t times,
+                 PieceCounts& pieces) const;
+
  private:
   // Adds the table's answer for `cents`; false when the amount cannot be paid.
   bool Walk(std::int64_t cents, PieceCounts& pieces) const;
+  // Fills the table for the set's denominations, largest first.
+  void Solve(const std::vector<int>& indices);
+  void PackEntries();
 
   DenominationSet set_;
   std::int64_t largestCents_;
@@ -48,6 +63,13 @@ class ExactBreakdown {
   // For each amount of the table: its largest denomination and how many of it the answer holds.
   // Stepping down by them visits each denomination of the answer once.
   std::vector<std::uint32_t> steps_;
+  // The whole answer of each amount of the table in one word, four bits a denomination, so an
+  // envelope costs one load; an answer with more than fifteen of one piece is marked to be
+  // walked instead.
+  std::vector<std::uint64_t> packed_;
+  // One bit an amount of the table, set where it can be paid: small enough to stay in the
+  // nearest cache while a list is tallied.
+  std::vector<std::uint64_t> payable_;
 };
 
 }  // namespace pavenzo

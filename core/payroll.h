@@ -47,21 +47,34 @@ class PayrollOverflow : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Adds up a persons list line by line, in constant memory.
+// Adds up a persons list line by line, in memory that does not grow with the list. A line is
+// not broken down: its persons are counted under its amount's entry of the breakdown's table
+// and the largest pieces on top, and each entry is broken down once when the totals are asked
+// for.
 class PayrollTally {
  public:
-  explicit PayrollTally(const ExactBreakdown& breakdown) : breakdown_(breakdown) {}
+  explicit PayrollTally(const ExactBreakdown& breakdown);
 
-  // The pieces for one person of the line, added for all its persons to the totals; nothing,
-  // and the totals unchanged, when the denominations cannot pay its amount. Raises
-  // PayrollOverflow when the totals would overflow.
-  std::optional<PieceCounts> Add(const Payee& payee);
+  // Adds all persons of the line to the totals; false, and the totals unchanged, when the
+  // denominations cannot pay its amount. Raises PayrollOverflow when the totals would overflow.
+  bool Add(const Payee& payee);
 
-  const PayrollTotals& Totals() const { return totals_; }
+  // Adds the tally of another part of the same list, made with the same breakdown; false, and
+  // this tally unchanged, when the sum would overflow.
+  bool Merge(const PayrollTally& other);
+
+  PayrollTotals Totals() const;
 
  private:
+  void AddPersons(std::size_t entry, std::uint32_t count);
+
   const ExactBreakdown& breakdown_;
-  PayrollTotals totals_;
+  std::int64_t totalCents_ = 0;
+  std::uint64_t persons_ = 0;
+  std::uint64_t largestPieces_ = 0;
+  // Persons by table entry; an entry about to overflow is broken down into `flushed_` first.
+  std::vector<std::uint32_t> personsByEntry_;
+  PieceCounts flushed_{};
 };
 
 }  // namespace pavenzo

@@ -28,15 +28,15 @@ std::string UnpayableMessage(const UnpayableLines& unpayable, const std::string&
 }
 namespace {
 
-void Pay(PayrollTally& tally, const Payee& payee, const EnvelopeSink& paid,
-         UnpayableLines& unpayable) {
-  const std::optional<PieceCounts> pieces = tally.Add(payee);
-  if (!pieces) {
+void Pay(const ExactBreakdown& breakdown, PayrollTally& tally, const Payee& payee,
+         const EnvelopeSink& paid, UnpayableLines& unpayable) {
+  if (!tally.Add(payee)) {
     ++unpayable.count;
     if (unpayable.first.size() < UnpayableLines::Listed) unpayable.first.push_back(payee);
     return;
   }
-  if (paid) paid(Envelope{payee, *pieces});
+  // Only an envelope needs its own breakdown; the totals break down each amount once.
+  if (paid) paid(Envelope{payee, *breakdown.Of(payee.amountCents)});
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ PayrollTotals PayPersonsList(std::istream& list, const ExactBreakdown& breakdown
   PersonsListReader reader(list);
   PayrollTally tally(breakdown);
   Payee payee;
-  while (reader.Next(payee)) Pay(tally, payee, paid, unpayable);
+  while (reader.Next(payee)) Pay(breakdown, tally, payee, paid, unpayable);
   return tally.Totals();
 }
 
@@ -62,7 +62,7 @@ PayrollTotals PaySheet(const PayoutSheet& sheet, const ExactBreakdown& breakdown
     payee.line = static_cast<std::uint64_t>(row) + 1;
     payee.amountCents = *cents;
     payee.count = static_cast<std::uint32_t>(*count);
-    Pay(tally, payee, paid, unpayable);
+    Pay(breakdown, tally, payee, paid, unpayable);
   }
   return tally.Totals();
 }

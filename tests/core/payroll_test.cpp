@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,38 @@ TEST(PayrollTallyTest, AddsPersonsAndRefusesWhatCannotBePaid) {
   // 123,50 € is 100 + 20 + 2 + 1 € + 50 cent, for each of three persons.
   for (int index : {2, 4, 7, 8, 9}) expected[index] = 3;
   EXPECT_EQ(tally.Totals().pieces, expected);
+}
+
+// The tally counts persons per amount and breaks down at the end; its pieces must be those of
+// breaking down every line, for any set, also where one amount's persons pass 2^32 and where a
+// list is tallied in parts.
+TEST(PayrollTallyTest, PiecesAsIfEveryLineWereBrokenDown) {
+  std::mt19937_64 random(11);
+  for (std::uint32_t bits : {0x7FFFu, 0x7FFEu, 0x7FFEu & 0x1FFFu, 0x7DF3u, 0x4001u, 0x0001u}) {
+    const ExactBreakdown breakdown(DenominationSet::FromBits(bits));
+    PayrollTally whole(breakdown);
+    PayrollTally first(breakdown);
+    PayrollTally second(breakdown);
+    PieceCounts expected{};
+    std::int64_t total = 0;
+    for (std::uint64_t line = 1; line <= 3000; ++line) {
+      const std::int64_t cents = line % 3 == 0 ? static_cast<std::int64_t>(random() % 20000)
+                                               : static_cast<std::int64_t>(random() % 300000);
+      const std::uint32_t count = line == 7 || line == 8 ? 4'000'000'000u : 1 + random() % 4;
+      const Payee payee{line, "", count > 4 ? 1234 : cents, count};
+      const std::optional<PieceCounts> pieces = breakdown.Of(payee.amountCents);
+      ASSERT_EQ(whole.Add(payee), pieces.has_value()) << bits << " " << payee.amountCents;
+      (line <= 1500 ? first : second).Add(payee);
+      if (!pieces) continue;
+      total += payee.amountCents * payee.count;
+      for (int i = 0; i < DenominationCount; ++i) expected[i] += (*pieces)[i] * payee.count;
+    }
+    ASSERT_TRUE(first.Merge(second));
+    for (const PayrollTotals& totals : {whole.Totals(), first.Totals()}) {
+      EXPECT_EQ(totals.pieces, expected) << bits;
+      EXPECT_EQ(totals.totalCents, total) << bits;
+    }
+  }
 }
 
 TEST(PayrollTallyTest, RefusesATotalBeyondTheArithmetic) {
