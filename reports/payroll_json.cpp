@@ -1,16 +1,28 @@
 #include "reports/payroll_json.h"
 
+#include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 
 namespace pavenzo {
 namespace {
 
-// A JSON string of UTF-8 text: quotes, backslashes and control characters escaped.
-std::string JsonString(const std::string& text) {
+bool NeedsEscape(unsigned char byte) {
+  return byte < 0x20 || byte == '"' || byte == '\\' || byte == 0x7F;
+}
+
+// A JSON string of UTF-8 text: quotes, backslashes and control characters escaped. A name
+// without any of them, as nearly every name is, is copied in one piece.
+void AppendJsonString(std::string& json, const std::string& text) {
   static constexpr char Hex[] = "0123456789abcdef";
-  std::string json = "\"";
-  for (char ch : text) {
+  json += '"';
+  std::size_t plain = 0;
+  while (plain < text.size() && !NeedsEscape(static_cast<unsigned char>(text[plain]))) ++plain;
+  json.append(text, 0, plain);
+  for (std::size_t i = plain; i < text.size(); ++i) {
+    const char ch = text[i];
     const auto byte = static_cast<unsigned char>(ch);
     if (ch == '"' || ch == '\\') {
       json += '\\';
@@ -29,34 +41,63 @@ std::string JsonString(const std::string& text) {
       json += ch;
     }
   }
-  return json + "\"";
+  json += '"';
 }
 
-void AppendNumber(std::string& json, std::uint64_t value) {
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  json.append(digits, end);
+char* PutNumber(char* at, std::uint64_t value) {
+  if (value < 10) {
+    *at = static_cast<char>('0' + value);
+    return at + 1;
+  }
+  return std::to_chars(at, at + 20, value).ptr;
 }
 
-void AppendPieces(std::string& json, const PieceCounts& pieces) {
-  json += '[';
+char* PutText(char* at, std::string_view text) {
+  std::memcpy(at, text.data(), text.size());
+  return at + text.size();
+}
+
+// What comes before each piece's count, first and later in a list.
+struct PieceOpenings {
+  std::array<std::string, DenominationCount> first;
+  std::array<std::string, DenominationCount> later;
+};
+
+const PieceOpenings& Openings() {
+  static const PieceOpenings openings = [] {
+    PieceOpenings made;
+    for (int i = 0; i < DenominationCount; ++i) {
+      const std::string item =
+          "{\"value_cents\": " + std::to_string(DenominationCents[i]) + ", \"count\": ";
+      made.first[i] = item;
+      made.later[i] = ", " + item;
+    }
+    return made;
+  }();
+  return openings;
+}
+
+// The longest list of pieces: fifteen items of at most 36 characters and 20 digits each.
+constexpr std::size_t PiecesRoom = 2 + DenominationCount * 60;
+
+char* PutPieces(char* at, const PieceCounts& pieces) {
+  const PieceOpenings& openings = Openings();
+  *at++ = '[';
   bool first = true;
   for (int i = 0; i < DenominationCount; ++i) {
     if (pieces[i] == 0) continue;
-    json += first ? "{\"value_cents\": " : ", {\"value_cents\": ";
+    at = PutText(at, first ? openings.first[i] : openings.later[i]);
     first = false;
-    AppendNumber(json, static_cast<std::uint64_t>(DenominationCents[i]));
-    json += ", \"count\": ";
-    AppendNumber(json, pieces[i]);
-    json += '}';
+    at = PutNumber(at, pieces[i]);
+    *at++ = '}';
   }
-  json += ']';
+  *at++ = ']';
+  return at;
 }
 
 std::string PiecesArray(const PieceCounts& pieces) {
-  std::string json;
-  AppendPieces(json, pieces);
-  return json;
+  char json[PiecesRoom];
+  return std::string(json, PutPieces(json, pieces));
 }
 
 }  // namespace
@@ -64,17 +105,20 @@ std::string PiecesArray(const PieceCounts& pieces) {
 void PayrollJsonWriter::FormatEnvelope(const Envelope& envelope, bool first,
                                        std::string& item) const {
   const Payee& payee = envelope.payee;
-  item += first ? "\n    {\"line\": " : ",\n    {\"line\": ";
-  AppendNumber(item, payee.line);
-  item += ", \"name\": ";
-  item += JsonString(payee.name);
-  item += ", \"amount_cents\": ";
-  AppendNumber(item, static_cast<std::uint64_t>(payee.amountCents));
-  item += ", \"count\": ";
-  AppendNumber(item, payee.count);
-  item += ", \"pieces\": ";
-  AppendPieces(item, envelope.pieces);
-  item += '}';
+  char head[64];
+  char* at = PutText(head, first ? "\n    {\"line\": " : ",\n    {\"line\": ");
+  at = PutText(PutNumber(at, payee.line), ", \"name\": ");
+  item.append(head, at);
+  AppendJsonString(item, payee.name);
+  char tail[64 + PiecesRoom];
+  at = PutText(tail, ", \"amount_cents\": ");
+  at = PutNumber(at, static_cast<std::uint64_t>(payee.amountCents));
+  at = PutText(at, ", \"count\": ");
+  at = PutNumber(at, payee.count);
+  at = PutText(at, ", \"pieces\": ");
+  at = PutPieces(at, envelope.pieces);
+  *at++ = '}';
+  item.append(tail, at);
 }
 
 void PayrollJsonWriter::FormatHead(const PayrollTotals& totals, std::ostream& out) const {
