@@ -159,6 +159,14 @@ const Option Options[] = {
        AskPayroll(p, "--persons");
      },
      {}},
+    {"--sheet",
+     true,
+     [](Parsed& p, const std::string& value) {
+       if (value.empty()) throw UsageError("Nach --sheet fehlt der Name des Tabellenblatts");
+       p.arguments.payroll.sheet = value;
+       AskPayroll(p, "--sheet");
+     },
+     {}},
     {"--without",
      true,
      [](Parsed& p, const std::string& value) {
@@ -315,6 +323,7 @@ void CheckPayroll(const Parsed& parsed) {
     if (!parsed.files.empty()) throw UsageError("Mit --persons keine weitere Datei angeben");
     return;
   }
+  if (!parsed.arguments.payroll.sheet.empty()) throw UsageError("--sheet gilt nur mit --persons");
   CheckOneFile(parsed.files);
 }
 
@@ -387,8 +396,8 @@ std::string HelpText() {
          "  pavenzo-report --word [--cp1252] DATEI.pvz\n"
          "  pavenzo-report --pdf AUSGABE.pdf DATEI.pvz\n"
          "  pavenzo-report --words BETRAG [--style 0|1|2|3] [--lower]\n"
-         "  pavenzo-report --persons LISTE.csv [AUSZAHLUNG]\n"
-         "  pavenzo-report --persons LISTE.csv --pdf AUSGABE.pdf [AUSZAHLUNG] [KOPF]\n"
+         "  pavenzo-report --persons LISTE [--sheet NAME] [AUSZAHLUNG]\n"
+         "  pavenzo-report --persons LISTE --pdf AUSGABE.pdf [AUSZAHLUNG] [KOPF]\n"
          "  pavenzo-report AUSZAHLUNG DATEI.pvz\n"
          "\n"
          "Lädt eine Pavenzo-Datei (\"-\" liest die Standardeingabe), rechnet und gibt die\n"
@@ -413,10 +422,17 @@ std::string HelpText() {
          "  --lower     ohne großen Anfangsbuchstaben\n"
          "\n"
          "Auszahlung, für eine Personenliste oder eine Pavenzo-Datei:\n"
-         "  --persons LISTE.csv  eine Personenliste lesen (\"-\": die Standardeingabe), wie\n"
+         "  --persons LISTE  eine Personenliste lesen (\"-\": die Standardeingabe), wie\n"
          "              eine Tabellenkalkulation sie als CSV speichert: Name, Betrag und\n"
          "              Anzahl (Vorgabe 1), getrennt durch \";\", Tabulator oder \",\"; eine\n"
-         "              Kopfzeile Name;Betrag;Anzahl erlaubt jede Reihenfolge\n"
+         "              Kopfzeile Name;Betrag;Anzahl erlaubt jede Reihenfolge. Oder eine\n"
+         "              Arbeitsmappe (.xlsx, .xlsm, .ods, am Inhalt erkannt): ihr erstes\n"
+         "              sichtbares Blatt, Zeile für Zeile wie die Tabelle sie zählt; Zahlen\n"
+         "              mit ihrem gespeicherten Wert, Formeln mit ihrem zuletzt berechneten\n"
+         "              Ergebnis. Die übrigen Blätter bleiben unbeachtet, ebenso das\n"
+         "              Verbinden (nur die erste Zelle zählt) und Ausblenden von Zellen\n"
+         "              und Zeilen (sie zählen wie alle)\n"
+         "  --sheet NAME  das Blatt NAME der Arbeitsmappe lesen\n"
          "  --without WERT  die Stückelung WERT nicht verwenden, geschrieben wie in der\n"
          "              Liste: 500, 2, 0,50, 0,01; mehrfach möglich. Jeder Betrag wird\n"
          "              mit den übrigen genau und mit den wenigsten Stücken gezahlt\n"

@@ -15,7 +15,9 @@ enum class Mode { Report, Word, Pdf, Words, Help, Version, Payroll };
 
 // A payout of a persons list, or of a value file with chosen denominations.
 struct PayrollChoice {
-  std::string persons;  // a persons list (CSV), "-" for standard input; empty for a value file
+  std::string persons;  // a persons list (CSV or workbook), "-" for standard input; empty for a
+                        // value file
+  std::string sheet;    // the workbook's sheet, empty for the first
   DenominationSet denominations = DenominationSet::All();
   bool envelopes = false;
   bool bankOrder = false;

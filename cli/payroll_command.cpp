@@ -8,6 +8,8 @@
 #include "reports/payroll_run.h"
 #include "reports/payroll_writer.h"
 #include "reports/persons_list.h"
+#include "reports/workbook_error.h"
+#include "reports/workbook_list.h"
 
 #include <utility>
 #include <vector>
@@ -47,6 +49,8 @@ template <typename Read>
 auto Caught(const std::string& source, const Read& read) {
   try {
     return read();
+  } catch (const WorkbookUnreadable& error) {
+    throw Stop{Unreadable, source + ": " + error.what()};
   } catch (const PersonsListError& error) {
     throw Stop{InvalidInput, error.what()};
   } catch (const PersonsListUnreadable&) {
@@ -64,10 +68,14 @@ template <typename Read>
 auto ReadList(const PayrollChoice& choice, Streams streams, const Read& read) {
   const std::string source = PersonsListName(choice);
   return Caught(source, [&] {
-    if (choice.persons == "-") return read(streams.in);
+    if (choice.persons == "-") {
+      PersonsListInput input(streams.in, {}, choice.sheet);
+      return read(input.Bytes());
+    }
     SystemInput file(choice.persons);
     if (!file.is_open()) throw Stop{Unreadable, source + " kann nicht geöffnet werden"};
-    return read(file);
+    PersonsListInput input(file, choice.persons, choice.sheet);
+    return read(input.Bytes());
   });
 }
 

@@ -4,6 +4,9 @@
 #include "cli/payroll_command.h"
 #include "cli/report_command.h"
 #include "platform/system_input.h"
+#include "reports/persons_list.h"
+#include "reports/workbook_error.h"
+#include "reports/workbook_list.h"
 
 #include <streambuf>
 #include <vector>
@@ -70,12 +73,26 @@ PersonsListSource::PersonsListSource(const PayrollChoice& choice, std::istream& 
 }
 
 std::unique_ptr<std::istream> PersonsListSource::Open() const {
-  if (copy_ != nullptr) return std::make_unique<FileInput>(copy_.get());
-  auto file = std::make_unique<SystemInput>(choice_.persons);
-  if (!file->is_open()) {
-    throw Stop{Unreadable, PersonsListName(choice_) + " kann nicht geöffnet werden"};
+  const std::string name = PersonsListName(choice_);
+  std::unique_ptr<std::istream> raw;
+  if (copy_ != nullptr) {
+    raw = std::make_unique<FileInput>(copy_.get());
+  } else {
+    auto file = std::make_unique<SystemInput>(choice_.persons);
+    if (!file->is_open()) throw Stop{Unreadable, name + " kann nicht geöffnet werden"};
+    raw = std::move(file);
   }
-  return file;
+  // A workbook is opened here, before any reading, and may fail at once.
+  try {
+    return std::make_unique<PersonsListInput>(
+        std::move(raw), copy_ != nullptr ? std::string() : choice_.persons, choice_.sheet);
+  } catch (const WorkbookUnreadable& error) {
+    throw Stop{Unreadable, name + ": " + error.what()};
+  } catch (const PersonsListError& error) {
+    throw Stop{InvalidInput, error.what()};
+  } catch (const PersonsListUnreadable&) {
+    throw Stop{Unreadable, name + " kann nicht gelesen werden"};
+  }
 }
 
 }  // namespace pavenzo::cli

@@ -28,3 +28,6 @@ endif()
 
 set(PAVENZO_WITH_QT OFF CACHE BOOL "Build the window (needs Qt 6)")
 set(PAVENZO_BENCH OFF CACHE BOOL "Build the benchmarks (needs Google Benchmark)")
+# Until the workbook libraries are cross-built for Windows, the Windows programs read CSV lists
+# only and say so when given a workbook.
+set(PAVENZO_WORKBOOKS OFF CACHE BOOL "Read and write .xlsx and .ods workbooks")

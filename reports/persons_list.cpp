@@ -5,6 +5,7 @@
 #include "platform/escape_controls.h"
 #include "platform/utf8.h"
 #include "reports/persons_list_amount.h"
+#include "reports/workbook_cells.h"
 
 #include <cstring>
 #include <optional>
@@ -115,19 +116,19 @@ std::string AtLine(std::uint64_t line) {
   return "Zeile " + std::to_string(line) + ": ";
 }
 
-// "Zeile 3, Betrag: ".
-std::string Where(std::uint64_t line, std::string_view field) {
-  return "Zeile " + std::to_string(line) + ", " + std::string(field) + ": ";
-}
-
-std::uint32_t CountOf(std::string_view text, std::uint64_t line) {
+// `place` names the field, as "Zeile 3, Anzahl: ".
+std::uint32_t CountOf(std::string_view text, const std::string& place) {
   if (Trim(text).empty()) return 1;
   const std::optional<std::int64_t> count = ParseCount(Trim(text));
   if (!count || *count < 1) {
-    throw PersonsListError(Where(line, "Anzahl") + Quoted(text) +
-                           " ist keine gültige Anzahl (1 bis 999999)");
+    throw PersonsListError(place + Quoted(text) + " ist keine gültige Anzahl (1 bis 999999)");
   }
   return static_cast<std::uint32_t>(*count);
+}
+
+int SheetRowsIndex() {
+  static const int index = std::ios_base::xalloc();
+  return index;
 }
 
 // Saved as "Unicode text", a list is UTF-16: read as bytes, it would only give puzzling
@@ -149,7 +150,12 @@ std::optional<std::size_t> NextLineStart(const char* data, std::size_t i, std::s
 
 }  // namespace
 
-PersonsListReader::PersonsListReader(std::istream& bytes) : bytes_(bytes), buffer_(BlockSize + 1) {
+void MarkAsSheetRows(std::ios_base& stream) {
+  stream.iword(SheetRowsIndex()) = 1;
+}
+
+PersonsListReader::PersonsListReader(std::istream& bytes)
+    : bytes_(bytes), sheetRows_(bytes.iword(SheetRowsIndex()) != 0), buffer_(BlockSize + 1) {
   ReadMore();
   const std::string_view start(buffer_.data() + pos_, end_ - pos_);
   if (start.substr(0, 3) == "\xEF\xBB\xBF") {
@@ -311,7 +317,7 @@ void PersonsListReader::DecodeLine(std::string_view raw) {
     const std::size_t fieldEnd = field + 1 < spans_.size()
                                      ? spans_[field + 1].start - 1
                                      : raw.data() - buffer_.data() + raw.size();
-    throw PersonsListError(Where(line_, ColumnName(field)) +
+    throw PersonsListError(At(line_, field) +
                            Quoted(std::string_view(buffer_.data() + spans_[field].start,
                                                    fieldEnd - spans_[field].start)) +
                            " ist kein UTF-8, obwohl die Liste mit BOM als UTF-8 gespeichert ist");
@@ -389,6 +395,16 @@ std::string PersonsListReader::ColumnName(std::size_t index) const {
   return "Spalte " + std::to_string(index + 1);
 }
 
+// "Zeile 3, Betrag: ", or in a sheet "Zeile 3, Spalte B (Betrag): ".
+std::string PersonsListReader::At(std::uint64_t line, std::size_t column) const {
+  const std::string name = ColumnName(column);
+  std::string place = "Zeile " + std::to_string(line) + ", ";
+  if (!sheetRows_) return place + name + ": ";
+  place += "Spalte " + ColumnLetters(static_cast<std::uint32_t>(column + 1));
+  if (name.rfind("Spalte ", 0) != 0) place += " (" + name + ")";
+  return place + ": ";
+}
+
 bool PersonsListReader::TakeHeader() {
   struct Known {
     std::string_view german;
@@ -430,7 +446,7 @@ bool PersonsListReader::TakeHeader() {
 // zero byte, and the bytes that Windows-1252 leaves without a character.
 void PersonsListReader::CheckName(std::string_view name) const {
   if (name.find('\0') != std::string_view::npos) {
-    throw PersonsListError(Where(line_, "Name") + Quoted(name) + " enthält ein Nullzeichen");
+    throw PersonsListError(At(line_, nameColumn_) + Quoted(name) + " enthält ein Nullzeichen");
   }
   if (!lineIsWindows1252_) return;
   // Decoded, those bytes are the only C1 controls of the line.
@@ -439,7 +455,7 @@ void PersonsListReader::CheckName(std::string_view name) const {
     if (name[i] == '\xC2' && second >= 0x80 && second < 0xA0) {
       static constexpr char Hex[] = "0123456789ABCDEF";
       const std::string byte = {'0', 'x', Hex[second >> 4], Hex[second & 0x0F]};
-      throw PersonsListError(Where(line_, "Name") + Quoted(name) + " enthält das Byte " + byte +
+      throw PersonsListError(At(line_, nameColumn_) + Quoted(name) + " enthält das Byte " + byte +
                              ", das in Windows-1252 kein Zeichen ist");
     }
   }
@@ -451,10 +467,10 @@ std::int64_t PersonsListReader::AmountOf(std::string_view text) {
   if (amount.size() >= 3 && amount.substr(amount.size() - 3) == "€") {
     amount = Trim(amount.substr(0, amount.size() - 3));
   }
-  if (amount.empty()) throw PersonsListError(Where(line_, "Betrag") + "fehlt");
+  if (amount.empty()) throw PersonsListError(At(line_, amountColumn_) + "fehlt");
   const std::optional<std::int64_t> cents = PersonsListCents(amount);
   if (!cents) {
-    throw PersonsListError(Where(line_, "Betrag") + Quoted(text) +
+    throw PersonsListError(At(line_, amountColumn_) + Quoted(text) +
                            " ist kein gültiger Betrag (höchstens 9.999.999,99, "
                            "zwei Nachkommastellen, \".\" nur zwischen Tausendern)");
   }
@@ -462,7 +478,7 @@ std::int64_t PersonsListReader::AmountOf(std::string_view text) {
   // amounts would make an empty envelope.
   if (*cents == 0) {
     if (paysSomething_)
-      throw PersonsListError(Where(line_, "Betrag") + Quoted(text) +
+      throw PersonsListError(At(line_, amountColumn_) + Quoted(text) +
                              " ist 0 € und zahlt nichts aus");
     if (firstZeroLine_ == 0) {
       firstZeroLine_ = line_;
@@ -470,7 +486,7 @@ std::int64_t PersonsListReader::AmountOf(std::string_view text) {
     }
   } else {
     if (firstZeroLine_ != 0) {
-      throw PersonsListError(Where(firstZeroLine_, "Betrag") + Quoted(firstZeroText_) +
+      throw PersonsListError(At(firstZeroLine_, amountColumn_) + Quoted(firstZeroText_) +
                              " ist 0 € und zahlt nichts aus");
     }
     paysSomething_ = true;
@@ -490,11 +506,11 @@ bool PersonsListReader::Next(Payee& payee) {
     }
     payee.line = line_;
     const std::string_view name = Trim(Field(nameColumn_));
-    if (name.empty()) throw PersonsListError(Where(line_, "Name") + "fehlt");
+    if (name.empty()) throw PersonsListError(At(line_, nameColumn_) + "fehlt");
     if (!linePlain_) CheckName(name);
     payee.name.assign(name);
     payee.amountCents = AmountOf(Field(amountColumn_));
-    payee.count = hasCountColumn_ ? CountOf(Field(countColumn_), line_) : 1;
+    payee.count = hasCountColumn_ ? CountOf(Field(countColumn_), At(line_, countColumn_)) : 1;
     return true;
   }
 }

@@ -30,6 +30,9 @@ class PersonsListUnreadable : public std::runtime_error {
 // Windows-1252. The columns are name, amount and an optional count, or as a first line of
 // "Name", "Betrag", "Anzahl" (or "name", "amount", "count") names them in any order; other named
 // columns are left alone.
+//
+// A stream marked with MarkAsSheetRows holds a sheet's rows as such lines; messages then name a
+// field's place as the sheet shows it, by its column's letter ("Zeile 3, Spalte B (Betrag)").
 class PersonsListReader {
  public:
   explicit PersonsListReader(std::istream& bytes);
@@ -63,10 +66,12 @@ class PersonsListReader {
   bool TakeHeader();
   std::string_view Field(std::size_t index) const;
   std::string ColumnName(std::size_t index) const;
+  std::string At(std::uint64_t line, std::size_t column) const;
   void CheckName(std::string_view name) const;
   std::int64_t AmountOf(std::string_view text);
 
   std::istream& bytes_;
+  bool sheetRows_ = false;
   std::vector<char> buffer_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
@@ -95,5 +100,7 @@ class PersonsListReader {
   std::string firstZeroText_;
   bool paysSomething_ = false;
 };
+
+void MarkAsSheetRows(std::ios_base& stream);
 
 }  // namespace pavenzo

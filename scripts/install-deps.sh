@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
+  libzip-dev libexpat1-dev libxlsxwriter-dev python3-openpyxl
   clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14 git
   fonts-liberation2 qt6-translations-l10n poppler-utils
   xvfb xauth

@@ -5,6 +5,8 @@
 #include "platform/system_input.h"
 #include "reports/payroll_run.h"
 #include "reports/persons_list.h"
+#include "reports/workbook_error.h"
+#include "reports/workbook_list.h"
 
 namespace pavenzo {
 
@@ -16,7 +18,10 @@ PayrollPlan ReadPersonsListFile(const std::string& path, const DenominationChoic
   UnpayableLines unpayable;
   PayrollPlan plan;
   try {
-    plan = ReadPayrollPlan(input, breakdown, choice.packSizes, unpayable);
+    PersonsListInput list(input, path, {});
+    plan = ReadPayrollPlan(list.Bytes(), breakdown, choice.packSizes, unpayable);
+  } catch (const WorkbookUnreadable& error) {
+    throw PlatformError(file + ": " + error.what());
   } catch (const PersonsListError& error) {
     throw PlatformError(error.what());
   } catch (const PersonsListUnreadable&) {

@@ -261,8 +261,9 @@ TEST_F(PayrollCommandTest, CommandLinesThatMakeNoSense) {
 
 TEST_F(PayrollCommandTest, HelpDescribesEveryPayrollOption) {
   const std::string help = HelpText();
-  for (const char* option : {"--persons LISTE.csv", "--without WERT", "--envelopes", "--bank-order",
-                             "--pack-size WERT=STÜCK", "--format text|csv|json", " 5 "}) {
+  for (const char* option :
+       {"--persons LISTE", "--sheet NAME", "--without WERT", "--envelopes", "--bank-order",
+        "--pack-size WERT=STÜCK", "--format text|csv|json", " 5 "}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }

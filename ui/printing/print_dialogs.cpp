@@ -11,7 +11,12 @@
 namespace pavenzo {
 
 QStringList PersonsListPatterns() {
+#if PAVENZO_WORKBOOKS
+  return {QStringLiteral("*.csv"), QStringLiteral("*.txt"), QStringLiteral("*.xlsx"),
+          QStringLiteral("*.xlsm"), QStringLiteral("*.ods")};
+#else
   return {QStringLiteral("*.csv"), QStringLiteral("*.txt")};
+#endif
 }
 
 QString WithPdfSuffix(const QString& path) {
