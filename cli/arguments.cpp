@@ -1,5 +1,6 @@
 #include "cli/arguments.h"
 
+#include "core/german_number.h"
 #include "platform/escape_controls.h"
 
 #include <optional>
@@ -116,6 +117,51 @@ void ApplyRecordField(Parsed& parsed, std::string_view option, const std::string
   if (parsed.recordOption.empty()) parsed.recordOption = option;
 }
 
+// The largest note an envelope may hold: 500 down to 5.
+void ApplyMaxNote(Parsed& parsed, const std::string& text) {
+  const std::optional<int> index = DenominationOfText(text);
+  if (!index || DenominationCents[*index] < 500) {
+    throw UsageError("Ungültiger größter Schein „" + EscapeControls(text) +
+                     "“: erlaubt sind 500, 200, 100, 50, 20, 10 und 5");
+  }
+  parsed.arguments.payroll.rules.maxNote = *index;
+}
+
+// "." only between thousands, as a list writes its amounts: "12.50" is a typing error here, not
+// twelve hundred and fifty euros.
+bool ThousandsInPlace(std::string_view text) {
+  const std::string_view whole = text.substr(0, text.find(','));
+  if (whole.find('.') == std::string_view::npos) return true;
+  std::size_t group = 0;
+  bool firstGroup = true;
+  for (const char ch : whole) {
+    if (ch != '.') {
+      ++group;
+      continue;
+    }
+    if (group == 0 || group > 3 || (!firstGroup && group != 3)) return false;
+    firstGroup = false;
+    group = 0;
+  }
+  return group == 3;
+}
+
+// A total of a whole list, which may pass what one person gets: up to 15 whole digits.
+std::optional<std::int64_t> TotalCentsOf(const std::string& text) {
+  const std::optional<PlainCents> cents = ReadPlainCents(text, 15);
+  if (!cents || cents->negative || !ThousandsInPlace(text)) return std::nullopt;
+  return static_cast<std::int64_t>(cents->cents);
+}
+
+void ApplyExpectedTotal(Parsed& parsed, const std::string& text) {
+  const std::optional<std::int64_t> cents = TotalCentsOf(text);
+  if (!cents) {
+    throw UsageError("Ungültige Kontrollsumme „" + EscapeControls(text) +
+                     "“: erwartet ist ein Betrag wie 1.234,56");
+  }
+  parsed.arguments.payroll.rules.expectedTotalCents = *cents;
+}
+
 const Option Options[] = {
     {"--help", false, nullptr, Mode::Help},
     {"-h", false, nullptr, Mode::Help},
@@ -220,6 +266,20 @@ const Option Options[] = {
      true,
      [](Parsed& p, const std::string& value) {
        ApplyRecordField<&print::RecordHeader::cashier>(p, "--cashier", value);
+     },
+     {}},
+    {"--max-note",
+     true,
+     [](Parsed& p, const std::string& value) {
+       ApplyMaxNote(p, value);
+       AskPayroll(p, "--max-note");
+     },
+     {}},
+    {"--expect-total",
+     true,
+     [](Parsed& p, const std::string& value) {
+       ApplyExpectedTotal(p, value);
+       AskPayroll(p, "--expect-total");
      },
      {}},
     {"--format",
@@ -442,6 +502,11 @@ std::string HelpText() {
          "              50), der Rest einzeln\n"
          "  --pack-size WERT=STÜCK  die Größe eines Bündels oder einer Rolle ändern, etwa\n"
          "              --pack-size 0,01=100; mehrfach möglich, nur mit --bank-order\n"
+         "  --max-note WERT  kein Umschlag erhält einen größeren Schein als WERT (500\n"
+         "              bis 5), der Rest genau mit den wenigsten Stücken\n"
+         "  --expect-total BETRAG  die Kontrollsumme der Lohnabrechnung: weicht die Summe\n"
+         "              der Liste ab, nennt eine Meldung beide Summen und den\n"
+         "              Unterschied (Status 6, keine Ausgabe)\n"
          "  --format text|csv|json  Text zum Lesen (Vorgabe), CSV für eine\n"
          "              Tabellenkalkulation, JSON für Programme (Beträge in Cent)\n"
          "\n"
@@ -460,7 +525,8 @@ std::string HelpText() {
          "\n"
          "Status: 0 gut, 1 ungültige Eingabe, 2 Datei nicht lesbar, 3 kein Ergebnis\n"
          "(Summe 0), 4 Word nicht erreichbar, 5 ein Betrag ist mit den gewählten\n"
-         "Stückelungen nicht genau zu zahlen.\n";
+         "Stückelungen nicht genau zu zahlen, 6 die Summe ist nicht die mit\n"
+         "--expect-total erwartete.\n";
 }
 
 }  // namespace pavenzo::cli

@@ -2,6 +2,7 @@
 
 #include "core/bank_order.h"
 #include "core/denominations.h"
+#include "core/payout_rules.h"
 #include "print/record.h"
 #include "reports/payroll_writer.h"
 
@@ -23,6 +24,7 @@ struct PayrollChoice {
   bool bankOrder = false;
   PayrollFormat format = PayrollFormat::Text;
   PackSizes packSizes = StandardPackSizes();
+  PayoutRules rules;
 };
 
 // What the command line asks for.

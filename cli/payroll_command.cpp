@@ -3,6 +3,7 @@
 #include "cli/command_stop.h"
 #include "cli/stdout_clipboard.h"
 #include "core/exact_breakdown.h"
+#include "core/german_number.h"
 #include "platform/escape_controls.h"
 #include "platform/system_input.h"
 #include "reports/payroll_run.h"
@@ -23,15 +24,34 @@ EnvelopeSink SinkOf(const PayrollChoice& choice, PayrollWriter& writer) {
   return [&writer](const Envelope& envelope) { writer.AddEnvelope(envelope); };
 }
 
-// A payout with a line the denominations cannot pay, or with nothing to pay, has no output.
-void CheckPaid(const PayrollTotals& totals, const UnpayableLines& unpayable) {
+std::string Euros(std::int64_t cents) {
+  return FormatMoneyCents(cents) + " €";
+}
+
+// A payout with a line the denominations cannot pay, with nothing to pay, or whose total is not
+// the one the payroll run arrived at, has no output.
+void CheckPaid(const PayrollChoice& choice, const PayrollTotals& totals,
+               const UnpayableLines& unpayable) {
   if (unpayable.count > 0) throw Stop{Unpayable, UnpayableMessage(unpayable, NativeLineEnd)};
   if (totals.totalCents == 0) throw Stop{NoResult, "Kein Ergebnis: Die Summe ist 0"};
+  const std::optional<std::int64_t> expected = choice.rules.expectedTotalCents;
+  if (expected && *expected != totals.totalCents) {
+    const std::int64_t difference = totals.totalCents - *expected;
+    throw Stop{TotalMismatch, "Die Summe der Liste ist " + Euros(totals.totalCents) +
+                                  ", erwartet sind " + Euros(*expected) + ": " +
+                                  Euros(difference < 0 ? -difference : difference) +
+                                  (difference < 0 ? " weniger" : " mehr") + " als erwartet"};
+  }
+}
+
+// The denominations an envelope may hold: those chosen, up to the largest note allowed.
+DenominationSet PaidSet(const PayrollChoice& choice) {
+  return EffectiveSet(choice.denominations, choice.rules);
 }
 
 int Write(const PayrollChoice& choice, const PayrollTotals& totals, const UnpayableLines& unpayable,
           const PayrollWriter& writer, std::ostream& out) {
-  CheckPaid(totals, unpayable);
+  CheckPaid(choice, totals, unpayable);
   const std::vector<BankOrderLine> order = BankOrder(totals.pieces, choice.packSizes);
   writer.WriteTo(totals, choice.bankOrder ? &order : nullptr, out);
   return Success;
@@ -82,7 +102,7 @@ auto ReadList(const PayrollChoice& choice, Streams streams, const Read& read) {
 // The plan's envelopes and bank order only where asked for, so a document shows just those.
 PayrollPlan Planned(const PayrollChoice& choice, const PayrollTotals& totals,
                     std::vector<Envelope> envelopes, const UnpayableLines& unpayable) {
-  CheckPaid(totals, unpayable);
+  CheckPaid(choice, totals, unpayable);
   PayrollPlan plan{totals, std::move(envelopes), {}};
   if (choice.bankOrder) plan.bankOrder = BankOrder(totals.pieces, choice.packSizes);
   return plan;
@@ -102,19 +122,19 @@ std::string PersonsListName(const PayrollChoice& choice) {
 
 PayrollTotals PayPersonsListFrom(const PayrollChoice& choice, std::istream& list,
                                  const EnvelopeSink& paid) {
-  const ExactBreakdown breakdown(choice.denominations);
+  const ExactBreakdown breakdown(PaidSet(choice));
   UnpayableLines unpayable;
   const PayrollTotals totals = Caught(PersonsListName(choice), [&] {
     return pavenzo::PayPersonsList(list, breakdown, paid, unpayable);
   });
-  CheckPaid(totals, unpayable);
+  CheckPaid(choice, totals, unpayable);
   return totals;
 }
 
 int PayPersonsList(const PayrollChoice& choice, Streams streams) {
-  const ExactBreakdown breakdown(choice.denominations);
+  const ExactBreakdown breakdown(PaidSet(choice));
   const auto writer =
-      MakePayrollWriter(choice.format, choice.denominations, choice.envelopes, NativeLineEnd);
+      MakePayrollWriter(choice.format, PaidSet(choice), choice.envelopes, NativeLineEnd);
   return ReadList(choice, streams, [&](std::istream& list) -> int {
     UnpayableLines unpayable;
     // A list that can be read again needs no envelope held: the totals come from a first
@@ -126,7 +146,7 @@ int PayPersonsList(const PayrollChoice& choice, Streams streams) {
       return Write(choice, totals, unpayable, *writer, streams.out);
     }
     const PayrollTotals totals = pavenzo::PayPersonsList(list, breakdown, {}, unpayable);
-    CheckPaid(totals, unpayable);
+    CheckPaid(choice, totals, unpayable);
     const std::vector<BankOrderLine> order = BankOrder(totals.pieces, choice.packSizes);
     list.clear();
     if (!list.seekg(start)) throw PersonsListUnreadable("seek");
@@ -141,9 +161,9 @@ int PayPersonsList(const PayrollChoice& choice, Streams streams) {
 }
 
 int PaySheet(const PayrollChoice& choice, const PayoutSheet& sheet, Streams streams) {
-  const ExactBreakdown breakdown(choice.denominations);
+  const ExactBreakdown breakdown(PaidSet(choice));
   const auto writer =
-      MakePayrollWriter(choice.format, choice.denominations, choice.envelopes, NativeLineEnd);
+      MakePayrollWriter(choice.format, PaidSet(choice), choice.envelopes, NativeLineEnd);
   UnpayableLines unpayable;
   const PayrollTotals totals =
       pavenzo::PaySheet(sheet, breakdown, SinkOf(choice, *writer), unpayable);
@@ -151,7 +171,7 @@ int PaySheet(const PayrollChoice& choice, const PayoutSheet& sheet, Streams stre
 }
 
 PayrollPlan SheetPlan(const PayrollChoice& choice, const PayoutSheet& sheet) {
-  const ExactBreakdown breakdown(choice.denominations);
+  const ExactBreakdown breakdown(PaidSet(choice));
   UnpayableLines unpayable;
   std::vector<Envelope> envelopes;
   const PayrollTotals totals =

@@ -41,7 +41,7 @@ print::RecordFacts FirstReading(const Arguments& arguments, const PersonsListSou
   facts.totals = PayPersonsListFrom(choice, *source.Open(),
                                     [&facts](const Envelope& envelope) { facts.Note(envelope); });
   facts.bankOrder = BankOrder(facts.totals.pieces, choice.packSizes);
-  facts.rules = PayoutRulesLines(choice.denominations, {});
+  facts.rules = PayoutRulesLines(choice.denominations, choice.rules);
   return facts;
 }
 

@@ -83,6 +83,67 @@ TEST_F(PayrollCommandTest, EnvelopesBankOrderAndFormats) {
             std::string::npos);
 }
 
+// No envelope gets a note above the largest one allowed; the rest is paid with the fewest
+// pieces of what is left, and the CSV has no column for the notes above it.
+TEST_F(PayrollCommandTest, TheLargestNoteAPersonGets) {
+  const CommandRun text = Command({"--persons", "-", "--max-note", "100", "--envelopes"}, List);
+  EXPECT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find(Native("\nZeile 2: Anna Muster, 1 × 1.234,56  €\n"
+                                 "12x\t\t100\tEURO\n1x\t\t20\tEURO\n1x\t\t10\tEURO\n2x\t\t2\tEURO\n"
+                                 "1x\t\t50\tCENT\n1x\t\t5\tCENT\n1x\t\t1\tCENT\n")),
+            std::string::npos)
+      << text.out;
+  EXPECT_EQ(text.out.find("500\tEURO"), std::string::npos);
+
+  // Without 20 €, 70 € under a largest note of 50 € is 50 + 10 + 10.
+  const CommandRun csv = Command(
+      {"--persons", "-", "--max-note=50", "--without", "20", "--envelopes", "--format", "csv"},
+      "Carla;70\n");
+  EXPECT_EQ(csv.status, 0) << csv.err;
+  EXPECT_EQ(csv.out.rfind("\xEF\xBB\xBFZeile;Name;Betrag;Anzahl;50 €;10 €;5 €;", 0), 0u) << csv.out;
+  EXPECT_NE(csv.out.find("\r\n1;Carla;70,00;1;1;2;0;"), std::string::npos) << csv.out;
+}
+
+// The list's total against the payroll run's: equal, it is paid; otherwise both totals and the
+// difference, status 6 and nothing on standard output, in every format and for a value file.
+TEST_F(PayrollCommandTest, AControlTotalThatDiffersStopsWithStatusSix) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--persons", "-", "--expect-total", "1.235,76"}, 0, ""},
+      {{"--persons", "-", "--expect-total=1235,76", "--format", "json"}, 0, ""},
+      {{"--persons", "-", "--expect-total", "1.200"},
+       6,
+       "Die Summe der Liste ist 1.235,76 €, erwartet sind 1.200,00 €: 35,76 € mehr als "
+       "erwartet\n"},
+      {{"--persons", "-", "--expect-total", "2.000,01", "--envelopes", "--format", "csv"},
+       6,
+       "Die Summe der Liste ist 1.235,76 €, erwartet sind 2.000,01 €: 764,25 € weniger als "
+       "erwartet\n"},
+      {{"--expect-total", "1", Fixture("example.pvz")},
+       6,
+       "Die Summe der Liste ist 70.715,23 €, erwartet sind 1,00 €: 70.714,23 € mehr als "
+       "erwartet\n"},
+  };
+  for (const Case& c : cases) {
+    const CommandRun run = Command(c.args, List);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_EQ(run.err, Native(c.message));
+    if (c.status != 0) {
+      EXPECT_EQ(run.out, "");
+    }
+  }
+  // From a file, which is read twice for its envelopes, as from standard input.
+  WriteAll(PathOf("liste.csv"), List);
+  const CommandRun file =
+      Command({"--persons", PathOf("liste.csv"), "--envelopes", "--expect-total", "5"});
+  EXPECT_EQ(file.status, 6);
+  EXPECT_EQ(file.out, "");
+}
+
 TEST_F(PayrollCommandTest, AmountsTheDenominationsCannotPayStopWithStatusFive) {
   std::string list;
   for (int i = 1; i <= 12; ++i)
@@ -248,6 +309,15 @@ TEST_F(PayrollCommandTest, CommandLinesThatMakeNoSense) {
       {{"--word", "--without", "500", pvz}, "--without gilt nicht mit --word"},
       {{"--cp1252", "--persons", "-"}, "--persons gilt nicht mit --cp1252"},
       {{"--words", "5", "--envelopes"}, "--envelopes gilt nicht mit --words"},
+      {{"--max-note", "2", pvz},
+       "Ungültiger größter Schein „2“: erlaubt sind 500, 200, 100, 50, 20, 10 und 5"},
+      {{"--max-note", "100", "--max-note", "50", pvz}, "--max-note ist mehrfach angegeben"},
+      {{"--expect-total", "12.50", pvz},
+       "Ungültige Kontrollsumme „12.50“: erwartet ist ein Betrag wie 1.234,56"},
+      {{"--expect-total", "-5", pvz},
+       "Ungültige Kontrollsumme „-5“: erwartet ist ein Betrag wie 1.234,56"},
+      {{"--expect-total", "1.2345,00", pvz},
+       "Ungültige Kontrollsumme „1.2345,00“: erwartet ist ein Betrag wie 1.234,56"},
   };
   for (const Case& c : cases) {
     const CommandRun run = Command(c.args);
