@@ -53,6 +53,9 @@ RecordMeasures::RecordMeasures(QPaintDevice& paintDevice)
       smallMetrics(small, &paintDevice),
       smallBoldMetrics(smallBold, &paintDevice),
       footMetrics(foot, &paintDevice),
+      textWidths(textMetrics),
+      boldWidths(boldMetrics),
+      smallWidths(smallMetrics),
       width(paintDevice.width()),
       bodyHeight(paintDevice.height() - Millimetres(FootMm)),
       personRow(Millimetres(PersonRowMm)),
@@ -93,6 +96,56 @@ std::vector<QString> WrappedLines(const QString& text, const QFont& font, QPaint
     lines.push_back(text.mid(line.textStart(), line.textLength()).trimmed());
   }
   layout.endLayout();
+  return lines;
+}
+
+PlainWidths::PlainWidths(const QFontMetricsF& metrics) : metrics_(metrics) {
+  latin1_.fill(-1);
+}
+
+double PlainWidths::operator()(const QString& text) const {
+  double width = 0;
+  for (const QChar ch : text) {
+    if (ch.unicode() >= latin1_.size()) {
+      width += metrics_.horizontalAdvance(ch);
+      continue;
+    }
+    double& advance = latin1_[ch.unicode()];
+    if (advance < 0) advance = metrics_.horizontalAdvance(ch);
+    width += advance;
+  }
+  return width;
+}
+
+std::vector<QString> FittedLines(const QString& text, const QFont& font, const PlainWidths& widths,
+                                 QPaintDevice* device, double width, int most) {
+  if (text.isEmpty()) return {};
+  // A little room for what shaping may add to the plain advances.
+  if (widths(text) <= width * 0.98) return {text};
+  return WrappedLines(text, font, device, width, most);
+}
+
+std::vector<QString> ItemLines(const std::vector<QString>& items, const QFontMetricsF& metrics,
+                               const PlainWidths& widths, double width, int most) {
+  const QString separator = QStringLiteral(", ");
+  const double separatorWidth = widths(separator);
+  std::vector<QString> lines;
+  double lineWidth = 0;
+  for (const QString& item : items) {
+    const double itemWidth = widths(item);
+    const bool full = lines.empty() || lineWidth + separatorWidth + itemWidth > width;
+    if (full && (most <= 0 || static_cast<int>(lines.size()) < most)) {
+      if (!lines.empty()) lines.back() += QLatin1Char(',');
+      lines.push_back(item);
+      lineWidth = itemWidth;
+      continue;
+    }
+    lines.back() += separator + item;
+    lineWidth += separatorWidth + itemWidth;
+  }
+  if (!lines.empty() && lineWidth > width) {
+    lines.back() = metrics.elidedText(lines.back(), Qt::ElideRight, width);
+  }
   return lines;
 }
 

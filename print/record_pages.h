@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QString>
 
+#include <array>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -16,6 +17,19 @@ class QPaintDevice;
 namespace pavenzo::print {
 
 QString ToQString(const std::string& utf8);
+
+// The width of a text as the sum of its characters' advances, without shaping it: exact for
+// the record's numbers, which have no kerning, and an upper bound for any text in its fonts.
+// The advances of the first 256 characters are measured once.
+class PlainWidths {
+ public:
+  explicit PlainWidths(const QFontMetricsF& metrics);
+  double operator()(const QString& text) const;
+
+ private:
+  QFontMetricsF metrics_;
+  mutable std::array<double, 256> latin1_;  // below 0 until measured
+};
 
 // The record's fonts and the heights of its fixed bands on one device. Every row of the persons'
 // table is equally high, so where a page ends follows from counting.
@@ -42,6 +56,9 @@ struct RecordMeasures {
   QFontMetricsF smallMetrics;
   QFontMetricsF smallBoldMetrics;
   QFontMetricsF footMetrics;
+  PlainWidths textWidths;
+  PlainWidths boldWidths;
+  PlainWidths smallWidths;
   double width;
   double bodyHeight;  // above the page's foot line
   double personRow;
@@ -57,6 +74,17 @@ struct RecordMeasures {
 // `most` lines, the last one cut short with "…" where the text goes on.
 std::vector<QString> WrappedLines(const QString& text, const QFont& font, QPaintDevice* device,
                                   double width, int most = 0);
+
+// The lines of a text as WrappedLines gives them, with the common case that it fits on one line
+// found without laying it out.
+std::vector<QString> FittedLines(const QString& text, const QFont& font, const PlainWidths& widths,
+                                 QPaintDevice* device, double width, int most);
+
+// Items joined by ", " on as few lines of the width as they take, broken only between items;
+// an item wider than a line stands on its own. Past `most` lines the rest joins the last one,
+// cut short with "…".
+std::vector<QString> ItemLines(const std::vector<QString>& items, const QFontMetricsF& metrics,
+                               const PlainWidths& widths, double width, int most);
 
 // Walks down the record's pages. Without a painter it only measures, which is how the pages are
 // counted before the first foot line says "von N"; pages outside the range are walked, not

@@ -92,10 +92,10 @@ double PersonsTable::Left(Column column) const {
   return left;
 }
 
-void PersonsTable::DrawRight(QPainter& painter, const QFontMetricsF& metrics, Column column,
+void PersonsTable::DrawRight(QPainter& painter, const PlainWidths& widths, Column column,
                              double baseline, const QString& text) const {
   const double right = Left(column) + widths_[column] - m_.padding;
-  painter.drawText(QPointF(right - metrics.horizontalAdvance(text), baseline), text);
+  painter.drawText(QPointF(right - widths(text), baseline), text);
 }
 
 void PersonsTable::Begin() {
@@ -144,8 +144,8 @@ void PersonsTable::PaintSumRow(const QString& label) {
   painter->setFont(m_.bold);
   const double baseline = top + (m_.carryRow + m_.boldMetrics.ascent()) / 2 - m_.Points(0.5);
   painter->drawText(QPointF(Left(Name) + m_.padding, baseline), label);
-  DrawRight(*painter, m_.boldMetrics, Count, baseline, Digits(persons_));
-  DrawRight(*painter, m_.boldMetrics, Subtotal, baseline, ToQString(Money(paidCents_)));
+  DrawRight(*painter, m_.boldWidths, Count, baseline, Digits(persons_));
+  DrawRight(*painter, m_.boldWidths, Subtotal, baseline, ToQString(Money(paidCents_)));
   painter->setPen(QPen(Qt::black, m_.rule));
   painter->drawLine(QPointF(0, top + m_.carryRow), QPointF(m_.width, top + m_.carryRow));
 }
@@ -183,12 +183,13 @@ double PersonsTable::NextRow() {
 void PersonsTable::TakeTexts(const Envelope& envelope) {
   const Payee& payee = envelope.payee;
   const double text = m_.personRow - 2 * RowAir(m_);
-  nameLines_ = WrappedLines(ToQString(OneLine(payee.name)), m_.text, m_.device,
-                            widths_[Name] - 2 * m_.padding,
-                            std::max(1, static_cast<int>(text / m_.textMetrics.lineSpacing())));
-  piecesLines_ = WrappedLines(ToQString(EnvelopePieces(envelope.pieces)), m_.small, m_.device,
-                              widths_[Pieces] - 2 * m_.padding,
-                              std::max(1, static_cast<int>(text / m_.smallMetrics.lineSpacing())));
+  nameLines_ = FittedLines(ToQString(OneLine(payee.name)), m_.text, m_.textWidths, m_.device,
+                           widths_[Name] - 2 * m_.padding,
+                           std::max(1, static_cast<int>(text / m_.textMetrics.lineSpacing())));
+  std::vector<QString> items;
+  for (const std::string& item : EnvelopePieces(envelope.pieces)) items.push_back(ToQString(item));
+  piecesLines_ = ItemLines(items, m_.smallMetrics, m_.smallWidths, widths_[Pieces] - 2 * m_.padding,
+                           std::max(1, static_cast<int>(text / m_.smallMetrics.lineSpacing())));
   amount_ = ToQString(Money(payee.amountCents));
   count_ = Digits(payee.count);
   subtotal_ = payee.count > 1
@@ -203,12 +204,11 @@ void PersonsTable::PaintRow(double top, bool firstOfLine) {
   const double air = RowAir(m_);
   painter->setFont(m_.text);
   double baseline = top + air + m_.textMetrics.ascent();
-  const QFontMetricsF& text = m_.textMetrics;
-  DrawRight(*painter, text, Number, baseline, Digits(persons_));
-  DrawRight(*painter, text, Amount, baseline, amount_);
+  DrawRight(*painter, m_.textWidths, Number, baseline, Digits(persons_));
+  DrawRight(*painter, m_.textWidths, Amount, baseline, amount_);
   if (firstOfLine) {
-    DrawRight(*painter, text, Count, baseline, count_);
-    if (!subtotal_.isEmpty()) DrawRight(*painter, text, Subtotal, baseline, subtotal_);
+    DrawRight(*painter, m_.textWidths, Count, baseline, count_);
+    if (!subtotal_.isEmpty()) DrawRight(*painter, m_.textWidths, Subtotal, baseline, subtotal_);
   }
   const double nameX = Left(Name) + m_.padding;
   for (const QString& line : nameLines_) {
@@ -217,7 +217,7 @@ void PersonsTable::PaintRow(double top, bool firstOfLine) {
   }
   painter->setFont(m_.small);
   baseline = top + air + m_.smallMetrics.ascent();
-  DrawRight(*painter, m_.smallMetrics, Line, baseline, line_);
+  DrawRight(*painter, m_.smallWidths, Line, baseline, line_);
   const double piecesX = Left(Pieces) + m_.padding;
   for (const QString& line : piecesLines_) {
     painter->drawText(QPointF(piecesX, baseline), line);

@@ -43,7 +43,7 @@ class PersonsTable {
   void PaintRow(double top, bool firstOfLine);
   void CloseGrid();
   double Left(Column column) const;
-  void DrawRight(QPainter& painter, const QFontMetricsF& metrics, Column column, double baseline,
+  void DrawRight(QPainter& painter, const PlainWidths& widths, Column column, double baseline,
                  const QString& text) const;
   void StartRows();
   void TakeRows(std::uint64_t rows);

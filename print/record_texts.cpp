@@ -12,14 +12,12 @@ std::string DenominationText(int index) {
   return DenominationEuroText(index) + "\u00A0€";
 }
 
-std::string EnvelopePieces(const PieceCounts& pieces) {
-  std::string text;
+std::vector<std::string> EnvelopePieces(const PieceCounts& pieces) {
+  std::vector<std::string> items;
   for (int i = 0; i < DenominationCount; ++i) {
-    if (pieces[i] == 0) continue;
-    if (!text.empty()) text += ", ";
-    text += std::to_string(pieces[i]) + "×" + DenominationEuroText(i);
+    if (pieces[i] != 0) items.push_back(std::to_string(pieces[i]) + "×" + DenominationEuroText(i));
   }
-  return text;
+  return items;
 }
 
 std::string OneLine(std::string text) {
