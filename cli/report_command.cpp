@@ -43,7 +43,8 @@ void Load(PayoutSheet& sheet, const std::string& file, std::istream& in) {
     return;
   }
   ValueFileContent content = ReadValueFile(in);
-  if (in.bad()) throw Stop{Unreadable, "Die Standardeingabe kann nicht gelesen werden"};
+  if (in.bad() || content.overlong)
+    throw Stop{Unreadable, "Die Standardeingabe kann nicht gelesen werden"};
   ApplyValueFile(sheet, std::move(content));
 }
 

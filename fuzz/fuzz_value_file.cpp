@@ -13,6 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::istringstream file(std::string(reinterpret_cast<const char*>(data), size));
   const pavenzo::ValueFileContent content = pavenzo::ReadValueFile(file);
+  if (content.overlong) return 0;  // no value file: nothing is loaded
   pavenzo::PayoutSheet sheet;
   pavenzo::ApplyValueFile(sheet, content);
 

@@ -17,6 +17,10 @@ namespace {
 // The most lines any level uses; further lines cannot change the level or a text.
 constexpr std::size_t MaxKeptLines = std::size_t{2} * PayoutSheet::RowCount;
 
+// The longest line a value file may hold, in its bytes, as a persons list's: far beyond any
+// amount or count, and it keeps an endless line from taking all memory.
+constexpr std::size_t MaxLineBytes = std::size_t{1} << 20;
+
 // Bytes taken from the input at a time.
 constexpr std::size_t ChunkSize = std::size_t{64} * 1024;
 
@@ -37,8 +41,9 @@ std::size_t LinesOfLevel(int level) {
 // once, in its final form.
 class LineSplitter {
  public:
-  // Whether further bytes can matter: not after a zero byte, nor after the last line kept.
-  bool Done() const { return ended_ || lineCount_ == MaxKeptLines; }
+  // Whether further bytes can matter: not after a zero byte, nor after the last line kept, nor
+  // once a line is too long.
+  bool Done() const { return ended_ || overlong_ || lineCount_ == MaxKeptLines; }
 
   void Feed(const char* bytes, std::size_t size) {
     if (const void* zero = std::memchr(bytes, '\0', size)) {
@@ -50,7 +55,7 @@ class LineSplitter {
     std::size_t cr = Find(bytes, 0, size, '\r');
     std::size_t lf = Find(bytes, 0, size, '\n');
     std::size_t pos = 0;
-    while (pos < size && lineCount_ < MaxKeptLines) {
+    while (pos < size && lineCount_ < MaxKeptLines && !overlong_) {
       if (afterCr_) {
         afterCr_ = false;
         if (bytes[pos] == '\n') {
@@ -62,7 +67,7 @@ class LineSplitter {
       if (lf < pos) lf = Find(bytes, pos, size, '\n');
       const std::size_t lineEnd = std::min(cr, lf);
       Append(bytes + pos, lineEnd - pos);
-      if (lineEnd == size) return;
+      if (lineEnd == size || overlong_) return;
       afterCr_ = bytes[lineEnd] == '\r';
       EndLine();
       pos = lineEnd + 1;
@@ -77,7 +82,7 @@ class LineSplitter {
   // long line is not copied each time it outgrows its memory.
   void MakeRoom(std::size_t bytes) {
     roomMade_ = true;
-    current_.reserve(current_.size() + bytes);
+    current_.reserve(current_.size() + std::min(bytes, MaxLineBytes - lineBytes_));
   }
 
   // A last line without a line end still counts; a line end at the very end starts none.
@@ -85,6 +90,7 @@ class LineSplitter {
     if (lineOpen_) EndLine();
     ValueFileContent content;
     content.lineCount = lineCount_;
+    content.overlong = overlong_;
     content.level = LevelOf(lineCount_);
     kept_.resize(LinesOfLevel(content.level));
     content.lines = std::move(kept_);
@@ -100,6 +106,11 @@ class LineSplitter {
 
   void Append(const char* bytes, std::size_t size) {
     if (size == 0) return;
+    if (size > MaxLineBytes - lineBytes_) {
+      overlong_ = true;
+      return;
+    }
+    lineBytes_ += size;
     AppendCp1252AsUtf8(current_, std::string_view(bytes, size));
     lineOpen_ = true;
   }
@@ -111,6 +122,7 @@ class LineSplitter {
     }
     kept_.push_back(std::move(current_));
     current_.clear();
+    lineBytes_ = 0;
     lineOpen_ = false;
     roomMade_ = false;
     ++lineCount_;
@@ -119,9 +131,11 @@ class LineSplitter {
   std::vector<std::string> kept_;
   std::string current_;
   std::size_t lineCount_ = 0;
+  std::size_t lineBytes_ = 0;  // of the current line, as read
   bool lineOpen_ = false;
   bool afterCr_ = false;
   bool ended_ = false;
+  bool overlong_ = false;
   bool roomMade_ = false;
 };
 
@@ -183,7 +197,7 @@ void LoadValues(PayoutSheet& sheet, const std::string& path) {
   SystemInput file(path);
   if (!file.is_open()) CannotOpen(path);
   ValueFileContent content = ReadValueFile(file);
-  if (file.bad()) CannotOpen(path);
+  if (file.bad() || content.overlong) CannotOpen(path);
   ApplyValueFile(sheet, std::move(content));
 }
 

@@ -117,6 +117,19 @@ TEST_F(ReportCommandTest, AReadErrorOnStandardInputIsNoShortenedSheet) {
   }
 }
 
+TEST_F(ReportCommandTest, AValueFileLineLongerThan1MiBLoadsNothing) {
+  const std::string bytes = "5\r\n1\r\n" + std::string((1 << 20) + 1, '1') + "\r\n1\r\n";
+  WriteAll(PathOf("lang.pvz"), bytes);
+  const CommandRun file = Command({PathOf("lang.pvz")});
+  EXPECT_EQ(file.status, 2);
+  EXPECT_EQ(file.out, "");
+  EXPECT_EQ(file.err, Native("Datei " + PathOf("lang.pvz") + " kann nicht geöffnet werden\n"));
+  const CommandRun piped = Command({"-"}, bytes);
+  EXPECT_EQ(piped.status, 2);
+  EXPECT_EQ(piped.out, "");
+  EXPECT_EQ(piped.err, Native("Die Standardeingabe kann nicht gelesen werden\n"));
+}
+
 TEST_F(ReportCommandTest, WritesAnAmountInWords) {
   struct Case {
     std::vector<std::string> args;

@@ -150,13 +150,43 @@ TEST(ReadValueFile, AReadErrorIsNoEnd) {
   }
 }
 
-TEST(ReadValueFile, ALongLineIsKeptWhole) {
-  std::string bytes = "1\r\n" + std::string(3'000'000, '7') + "\xE4\r\n2\r\n";
-  std::istringstream stream(bytes);
-  const ValueFileContent content = ReadValueFile(stream);
+TEST(ReadValueFile, ALineOfUpTo1MiBIsKeptWholeAndALongerOneIsNoValueFile) {
+  constexpr std::size_t MiB = 1 << 20;
+  // The limit counts the bytes as they stand in the file, not as they grow in UTF-8.
+  const std::string longest = std::string(MiB - 1, '7') + "\xE4";
+  std::istringstream fits("1\r\n" + longest + "\r\n2\r\n");
+  const ValueFileContent content = ReadValueFile(fits);
+  EXPECT_FALSE(content.overlong);
   EXPECT_EQ(content.lineCount, 3u);
-  EXPECT_EQ(content.lines[1], std::string(3'000'000, '7') + "ä");
+  EXPECT_EQ(content.lines[1], std::string(MiB - 1, '7') + "ä");
   EXPECT_EQ(content.lines[2], "2");
+
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool overlong;
+  };
+  const std::string rows = [] {
+    std::string all;
+    for (int line = 0; line < 60; ++line) all += "1,00\r\n";
+    return all;
+  }();
+  const Case cases[] = {
+      {"one byte more", "1\r\n" + longest + "x\r\n", true},
+      {"the last line, without a line end", "1\r\n" + std::string(MiB + 1, '7'), true},
+      {"after the lines that thirty rows use", rows + std::string(2 * MiB, '7'), false},
+      {"after a zero byte", "1\r\n" + std::string(1, '\0') + std::string(2 * MiB, '7'), false},
+  };
+  for (const Case& c : cases) {
+    std::istringstream bytes(c.bytes);
+    EXPECT_EQ(ReadValueFile(bytes).overlong, c.overlong) << c.what;
+  }
+
+  // An endless line is read no further than the limit.
+  testing::FailingInput endless("7", 1'000'000'000);
+  EXPECT_TRUE(ReadValueFile(endless).overlong);
+  EXPECT_FALSE(endless.bad());
+  EXPECT_LE(endless.Delivered(), MiB + 64 * 1024);
 }
 
 class ValueFileTest : public testing::TempDirTest {};
@@ -279,7 +309,8 @@ TEST_F(ValueFileTest, AFileThatCannotBeOpenedChangesNothing) {
   FillRows(sheet, {{"5", "1"}});
   ASSERT_TRUE(sheet.Calculate().ok);
   const testing::Rows before = AllRows(sheet);
-  for (const std::string& path : {PathOf("fehlt.pvz"), dir_.string()}) {
+  WriteAll(PathOf("lang.pvz"), "7\r\n2\r\n" + std::string((1 << 20) + 1, '1') + "\r\n");
+  for (const std::string& path : {PathOf("fehlt.pvz"), dir_.string(), PathOf("lang.pvz")}) {
     try {
       LoadValues(sheet, path);
       ADD_FAILURE() << path;
