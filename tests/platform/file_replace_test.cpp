@@ -229,7 +229,8 @@ TEST_F(FileReplaceTest, AWriteInPlaceThatCannotFitLeavesTheOldFileWhole) {
     WriteAll(onSmall, old);
     std::ofstream filler(small / "rest", std::ios::binary);
     const std::string block(4096, 'f');
-    while (filler.write(block.data(), block.size()) && filler.flush()) {
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) &&
+           filler.flush()) {
     }
     return ReadAll(onSmall) == old;
   };
