@@ -57,7 +57,7 @@ class CalculatingScope {
 }  // namespace
 
 // Whether two filled rows hold the same amount: each amount goes into a small open hash table.
-bool PayoutSheet::HasEqualAmounts(const std::array<RowValue, RowCount>& values) {
+bool PayoutSheet::HasEqualAmounts(const RowValues& values) {
   constexpr int SlotBits = 6;
   static_assert(RowCount < (1 << SlotBits) / 2, "the table stays at most half full");
   std::array<std::int64_t, 1 << SlotBits> slots{};
@@ -72,15 +72,6 @@ bool PayoutSheet::HasEqualAmounts(const std::array<RowValue, RowCount>& values) 
     slots[slot] = value.cents;
   }
   return false;
-}
-
-// Whether the chosen denominations, if any, pay every filled row.
-bool PayoutSheet::Payable(const std::array<RowValue, RowCount>& values) const {
-  if (breakdown_ == nullptr) return true;
-  for (const RowValue& value : values) {
-    if (value.cents != 0 && !breakdown_->Of(value.cents)) return false;
-  }
-  return true;
 }
 
 PayoutSheet::PayoutSheet() {
@@ -171,102 +162,36 @@ void PayoutSheet::ClearAllRows() {
   for (int row = 0; row < RowCount; ++row) EmptyRow(row);
 }
 
-// To become one with the fast path of Calculate.
-// NOLINTNEXTLINE(readability-function-cognitive-complexity)
+// Normalising keeps the rows that hold an amount above 0, each with a count, merges rows of
+// equal amounts while their persons fit the count field, and closes the gaps, the filled rows
+// first in their order. It works on the cents and counts read when the texts were set.
 Outcome PayoutSheet::NormalizeRows() {
-  // Validation: every kept row gets a count, a canonical amount, and a count that can be read.
-  for (int row = 0; row < RowCount; ++row) {
-    if (Amount(row).empty()) {
-      SetText(CountField(row), "");
-      continue;
-    }
-    if (Count(row).empty()) SetText(CountField(row), "1");
-    const double value = ParseAmount(Amount(row));
-    if (value < 0) return MarkInvalid(AmountField(row));
-    if (value == 0) {
-      EmptyRow(row);
-      continue;
-    }
-    if (!ParseCount(Count(row))) return MarkInvalid(CountField(row));
-    SetText(AmountField(row), CanonicalText(value));
-  }
-
-  // Merging: equal canonical texts are equal amounts.
-  for (int i = 0; i < RowCount - 1; ++i) {
-    if (Amount(i).empty()) continue;
-    for (int j = i + 1; j < RowCount; ++j) {
-      if (Amount(j) != Amount(i)) continue;
-      const std::int64_t sum = *ParseCount(Count(i)) + *ParseCount(Count(j));
-      if (sum > MaxFieldCount) continue;
-      EmptyRow(j);
-      SetText(CountField(i), std::to_string(sum));
-    }
-  }
-
-  // Compaction: close the gaps so that the filled rows come first.
-  int last = 0;
-  for (int row = RowCount - 1; row >= 1; --row) {
-    if (!Amount(row).empty()) {
-      last = row;
-      break;
-    }
-  }
-  int k = 0;
-  while (k < last) {
-    if (!Amount(k).empty()) {
-      ++k;
-      continue;
-    }
-    for (int m = k; m < last; ++m) MoveRowUp(m);
-    EmptyRow(last);
-    --last;
-  }
-
-  Outcome outcome;
-  outcome.focus = AmountField(last);
-  return outcome;
+  RowValues values;
+  if (const std::optional<FieldRef> invalid = ReadRows(values)) return StopAt(*invalid);
+  const std::size_t filled = MergeAndCompact(values);
+  WriteRows(values, filled, AmountForm::Canonical);
+  return Normalized(filled);
 }
 
-bool PayoutSheet::ReadRows(std::array<RowValue, RowCount>& values) const {
+std::optional<FieldRef> PayoutSheet::ReadRows(RowValues& values) const {
   for (std::size_t row = 0; row < rows_.size(); ++row) {
     const Row& read = rows_[row];
     RowValue& value = values[row];
     value = RowValue{};
     if (read.text[Index(Column::Amount)].empty()) continue;
-    if (!read.cents) return false;
+    if (!read.cents) return AmountField(static_cast<int>(row));
     if (*read.cents == 0) continue;
     std::optional<std::int64_t> count = 1;
     if (!read.text[Index(Column::Count)].empty()) count = read.count;
-    if (!count) return false;
+    if (!count) return CountField(static_cast<int>(row));
     value = {*read.cents, *count, static_cast<int>(row)};
   }
-  return true;
+  return std::nullopt;
 }
 
-// Each amount was read into cents when its text was set; merging, compacting, the total, the
-// breakdown and every text written back come from those integers. The rows end exactly as
-// normalising and then formatting them would leave them, each field written at most once.
-// Its fast path repeats the normalisation, to become one with NormalizeRows.
-// NOLINTNEXTLINE(readability-function-cognitive-complexity)
-Outcome PayoutSheet::Calculate() {
-  std::array<RowValue, RowCount> values;
-  Outcome outcome;
-  if (!ReadRows(values) || !Payable(values)) {
-    // A row that cannot be read, or that the chosen denominations cannot pay, stops the
-    // calculation where normalising stops, with the rows before it normalised and the field
-    // marked; that path is taken as it is.
-    outcome = NormalizeRows();
-    if (!outcome.ok) return outcome;
-    for (int row = 0; breakdown_ != nullptr && row < RowCount; ++row) {
-      const std::optional<std::int64_t> cents = rows_[static_cast<std::size_t>(row)].cents;
-      if (!Amount(row).empty() && cents && !breakdown_->Of(*cents)) {
-        return Unpayable(row);
-      }
-    }
-    if (!ReadRows(values)) return outcome;
-  }
-
-  // Merging: equal amounts are equal cents. Most sheets have none, which one pass finds.
+// Merging: equal amounts are equal cents. Most sheets have none, which one pass finds.
+// Compaction: the filled rows first, in their order. Returns how many there are.
+std::size_t PayoutSheet::MergeAndCompact(RowValues& values) {
   if (HasEqualAmounts(values)) {
     for (std::size_t i = 0; i < values.size(); ++i) {
       if (values[i].cents == 0) continue;
@@ -280,16 +205,20 @@ Outcome PayoutSheet::Calculate() {
       }
     }
   }
-  // Compaction: the filled rows first, in their order.
   std::size_t filled = 0;
   for (std::size_t row = 0; row < values.size(); ++row) {
     if (values[row].cents == 0) continue;
     if (row != filled) values[filled] = values[row];
     ++filled;
   }
+  return filled;
+}
 
-  // The rows, counts first and the amounts in display form last, as formatting follows the
-  // normalisation. A text already in place is no change.
+// Writes the normalised rows, counts first and the amounts last, as formatting follows the
+// normalisation; each field is written at most once, and a text already in place is no change.
+// A row's count is read from where the row came from, which lies at or below it and is not yet
+// written.
+void PayoutSheet::WriteRows(const RowValues& values, std::size_t filled, AmountForm form) {
   char countText[24];
   for (int row = 0; row < RowCount; ++row) {
     if (static_cast<std::size_t>(row) >= filled) {
@@ -307,10 +236,66 @@ Outcome PayoutSheet::Calculate() {
       PutText(CountField(row), std::string_view(Count(value.source)));
     }
   }
-  for (std::size_t row = 0; row < filled; ++row)
-    ShowAmount(static_cast<int>(row), values[row].cents);
-  outcome.focus = AmountField(filled == 0 ? 0 : static_cast<int>(filled) - 1);
+  for (std::size_t row = 0; row < filled; ++row) {
+    const auto at = static_cast<int>(row);
+    if (form == AmountForm::Display) {
+      ShowAmount(at, values[row].cents);
+    } else {
+      PutText(AmountField(at), CanonicalText(static_cast<double>(values[row].cents) / 100.0));
+    }
+  }
+}
 
+// Where a row stops the normalisation, the rows before it are normalised in place as far as
+// they go alone: a count for each amount, the amount in canonical form, a row of 0 emptied. The
+// stopping row gets its count too; then its field is marked.
+Outcome PayoutSheet::StopAt(FieldRef field) {
+  for (int row = 0; row < field.row; ++row) {
+    const std::optional<std::int64_t> cents = rows_[static_cast<std::size_t>(row)].cents;
+    if (Amount(row).empty()) {
+      SetText(CountField(row), "");
+    } else if (cents.value_or(0) == 0) {
+      EmptyRow(row);
+    } else {
+      if (Count(row).empty()) SetText(CountField(row), "1");
+      SetText(AmountField(row), CanonicalText(static_cast<double>(*cents) / 100.0));
+    }
+  }
+  if (Count(field.row).empty()) SetText(CountField(field.row), "1");
+  return MarkInvalid(field);
+}
+
+Outcome PayoutSheet::Normalized(std::size_t filled) {
+  Outcome outcome;
+  outcome.focus = AmountField(filled == 0 ? 0 : static_cast<int>(filled) - 1);
+  return outcome;
+}
+
+// The first normalised row the chosen denominations cannot pay.
+std::optional<int> PayoutSheet::FirstUnpayable(const RowValues& values, std::size_t filled) const {
+  for (std::size_t row = 0; breakdown_ != nullptr && row < filled; ++row) {
+    if (!breakdown_->Of(values[row].cents)) return static_cast<int>(row);
+  }
+  return std::nullopt;
+}
+
+// The calculation normalises the rows and writes their amounts in display form; an amount that
+// the chosen denominations cannot pay stops it like an invalid one, with the rows normalised.
+Outcome PayoutSheet::Calculate() {
+  RowValues values;
+  if (const std::optional<FieldRef> invalid = ReadRows(values)) return StopAt(*invalid);
+  const std::size_t filled = MergeAndCompact(values);
+  if (const std::optional<int> row = FirstUnpayable(values, filled)) {
+    WriteRows(values, filled, AmountForm::Canonical);
+    return Unpayable(*row);
+  }
+  WriteRows(values, filled, AmountForm::Display);
+  ShowResult(values, filled);
+  return Normalized(filled);
+}
+
+// The total, the tallies and the result lines of the normalised rows.
+void PayoutSheet::ShowResult(const RowValues& values, std::size_t filled) {
   CalculatingScope scope(calculating_);
   std::int64_t totalCents = 0;
   for (std::size_t i = 0; i < filled; ++i) totalCents += values[i].count * values[i].cents;
@@ -338,7 +323,6 @@ Outcome PayoutSheet::Calculate() {
   }
   lines_.resize(lineCount);
   NotifyResult();
-  return outcome;
 }
 
 void PayoutSheet::ClearResult() {

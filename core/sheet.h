@@ -120,7 +120,7 @@ class PayoutSheet {
     // Whether the amount text is the display form of `cents`, as the calculation writes it.
     bool shown = false;
   };
-  // A row read for the calculation; cents 0 stands for a row that normalising empties.
+  // A row as normalising reads it; cents 0 stands for a row that normalising empties.
   struct RowValue {
     std::int64_t cents = 0;
     std::int64_t count = 0;
@@ -128,10 +128,18 @@ class PayoutSheet {
     bool merged = false;
   };
 
-  // Reads every row into cents and a count; false if a row would stop the normalisation.
-  bool ReadRows(std::array<RowValue, RowCount>& values) const;
-  static bool HasEqualAmounts(const std::array<RowValue, RowCount>& values);
-  bool Payable(const std::array<RowValue, RowCount>& values) const;
+  using RowValues = std::array<RowValue, RowCount>;
+  enum class AmountForm { Canonical, Display };
+
+  // Reads every row into cents and a count; the first field that stops the normalisation, if any.
+  std::optional<FieldRef> ReadRows(RowValues& values) const;
+  static bool HasEqualAmounts(const RowValues& values);
+  static std::size_t MergeAndCompact(RowValues& values);
+  void WriteRows(const RowValues& values, std::size_t filled, AmountForm form);
+  Outcome StopAt(FieldRef field);
+  static Outcome Normalized(std::size_t filled);
+  std::optional<int> FirstUnpayable(const RowValues& values, std::size_t filled) const;
+  void ShowResult(const RowValues& values, std::size_t filled);
   // SetText for a text that is not yet a string of its own.
   void PutText(FieldRef field, std::string_view text);
   void Changed(FieldRef field);
