@@ -100,16 +100,19 @@ class TForm1 : public QWidget, private SheetObserver, private BackupObserver {
 
  private:
   // Building the window, in this order.
+  void ApplyLook();
   void CreateResultList();
   void CreateFields();
   void MakeRowsUpTo(int lastRow);
   void MakeRow(int row);
   void CreateButtons();
   void PlaceButtons();
+  void PlaceResultList();
   void CreateHeaderLabels();
   void CreateSumAndMakerLabels();
   void CreateLogo();
   void CreateFieldMenusAndInput();
+  void FitWidth();
   void CenterHorizontally();
   void CreateSnapshot();
 
