@@ -171,7 +171,7 @@ void TForm1::ShowRowVisibility() {
 
 void TForm1::ShowButtonLooks() {
   for (const auto& button : buttons_) {
-    if (button->HasLooks()) button->SetLook(Applies(button->Info().id));
+    if (button->HasLooks()) button->SetLook(CommandApplies(button->Info().id));
   }
 }
 

@@ -4,6 +4,7 @@
 #include "core/sheet_backup.h"
 #include "reports/word_report.h"
 #include "ui/command_buttons.h"
+#include "ui/command_table.h"
 #include "ui/field_input.h"
 #include "ui/form_services.h"
 #include "ui/key_commands.h"
@@ -36,7 +37,7 @@ class WideCaretStyle;
 // The main window: a view of the payout sheet with the button strip, the result list and the
 // sum. It builds the window, shows what the sheet tells it, and runs the twelve commands; the
 // fields' keys and mouse, their menus and the inactive snapshot live in classes of their own.
-class TForm1 : public QWidget, private SheetObserver, private BackupObserver {
+class TForm1 : public QWidget, public Commands, private SheetObserver, private BackupObserver {
   Q_OBJECT
  public:
   explicit TForm1(Form1Services services, QWidget* parent = nullptr);
@@ -45,20 +46,20 @@ class TForm1 : public QWidget, private SheetObserver, private BackupObserver {
   void SetHelpWindow(TForm2* form2) { Form2 = form2; }
 
   // The commands, each reachable by a button and a key (see the command table).
-  void Calculate();
-  void LoadValues();
-  void SaveValues();
+  void AskAndLoadValues() override;
+  void AskAndSaveValues() override;
   // What the load command does once a file is chosen; also for a file named on the command line.
   void LoadValuesFrom(const std::string& path);
-  void CopyListToClipboard();
-  void PrintViaWord();
-  void NewSheet();
-  void RestoreSheet();
-  void ToggleHelp();
-  void ExpandRows();
-  void ShrinkRows();
-  void MinimizeApplication();
-  void CloseMainWindow();
+  void CopyResultList() override;
+  void PrintViaWord() override;
+  void Calculate() override;
+  void RestoreSheet() override;
+  void NewSheet() override;
+  void ToggleHelp() override;
+  void ShrinkRows() override;
+  void ExpandRows() override;
+  void MinimizeApplication() override;
+  void CloseMainWindow() override;
 
   void FitHeight();
   void CenterVertically();
@@ -133,7 +134,7 @@ class TForm1 : public QWidget, private SheetObserver, private BackupObserver {
   bool Guarded(Command&& command);
 
   // The buttons' presses and releases and the command keys, read from the command table.
-  bool Applies(ButtonId id) const;
+  bool CommandApplies(ButtonId id) const;
   void ButtonDown(const CommandInfo& command);
   void ButtonUp(const CommandInfo& command);
   bool RunKeyCommand(int key, bool down);

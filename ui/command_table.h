@@ -6,7 +6,6 @@ namespace pavenzo {
 
 class PayoutSheet;
 class SheetBackup;
-class TForm1;
 
 // The strip's buttons, left to right.
 enum class ButtonId { lado, spo, zwo, dro, recho, wo, neuo, fo, l, r, mio, zuo };
@@ -16,7 +15,7 @@ inline constexpr int ButtonCount = 12;
 // pressed picture, and a release or the key runs the command; otherwise both do nothing.
 enum class Condition { Always, HasResult, HasInput, BackupValid, CanShrink, CanGrow };
 
-bool Applies(Condition condition, const PayoutSheet& sheet, const SheetBackup& backup);
+bool Holds(Condition condition, const PayoutSheet& sheet, const SheetBackup& backup);
 
 // What a button's release does after showing the button up again and before the command runs:
 // the window's pending messages or the button's repaint, then a short wait, so that the user
@@ -25,6 +24,24 @@ struct Pause {
   enum Kind { None, LetEventsRun, Repaint };
   Kind kind = None;
   int milliseconds = 0;
+};
+
+// The twelve commands, as the main window carries them out.
+class Commands {
+ public:
+  virtual ~Commands() = default;
+  virtual void AskAndLoadValues() = 0;
+  virtual void AskAndSaveValues() = 0;
+  virtual void CopyResultList() = 0;
+  virtual void PrintViaWord() = 0;
+  virtual void Calculate() = 0;
+  virtual void RestoreSheet() = 0;
+  virtual void NewSheet() = 0;
+  virtual void ToggleHelp() = 0;
+  virtual void ShrinkRows() = 0;
+  virtual void ExpandRows() = 0;
+  virtual void MinimizeApplication() = 0;
+  virtual void CloseMainWindow() = 0;
 };
 
 // One of the twelve commands: its button, its key and what it does.
@@ -42,7 +59,7 @@ struct CommandInfo {
   bool onKeyDown = false;
   Condition applies = Condition::Always;
   Pause pause = {};
-  void (TForm1::*action)();
+  void (Commands::*action)();
 };
 
 extern const std::array<CommandInfo, ButtonCount> CommandTable;

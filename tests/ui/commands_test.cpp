@@ -447,8 +447,8 @@ void CommandsTest::FileErrorsReachTheGuard() {
   f->Fill({{"3", "1"}});
   f->dialogs.openPath = "/nonexistent/folder/werte.pvz";
   f->dialogs.savePath = "/nonexistent/folder/werte.pvz";
-  f->form->LoadValues();
-  f->form->SaveValues();
+  f->form->AskAndLoadValues();
+  f->form->AskAndSaveValues();
   QCOMPARE(f->errors.messages.size(), size_t(2));
   QVERIFY(Q(f->errors.messages[0]).contains("kann nicht geöffnet werden"));
   QVERIFY(Q(f->errors.messages[1]).contains("kann nicht erstellt werden"));

@@ -338,7 +338,7 @@ class ResultMenuTest : public QObject {
     QTreeWidgetItem* first = f.form->lv->topLevelItem(0);
     QCOMPARE(first->text(1), QStringLiteral("326x"));
     QCOMPARE(first->text(2), QStringLiteral("200"));
-    f.form->CopyListToClipboard();
+    f.form->CopyResultList();
     QVERIFY2(
         f.clipboard.report.value_or("").starts_with("St\xFC"
                                                     "ckelungsliste\r\n\r\n326x\t\t200\tEURO\r\n"),
