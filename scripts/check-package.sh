@@ -1,15 +1,13 @@
 #!/usr/bin/env bash
-# Builds the Debian package and checks it as Debian and a desktop use it: its list of files,
-# lintian, the desktop entry, the metainfo, the file type, the completion, the version, and a
-# .pvz file opened from the desktop under Xvfb.
+# Builds the Debian package twice from nothing and checks that both are the same to the byte,
+# then checks it as Debian and a desktop use it: its list of files, lintian, the desktop entry,
+# the metainfo, the file type, the completion, the version, and a .pvz file opened from the
+# desktop under Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root_dir=$PWD
 
-bash scripts/package.sh >/dev/null
-deb=$(ls build-package/pavenzo_*.deb)
 version=$(sed -n 's/^project(Pavenzo VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
-
 work=$(mktemp -d)
 xvfb=""
 cleanup() {
@@ -21,6 +19,15 @@ fail() {
   echo "package: $*" >&2
   exit 1
 }
+
+# From nothing each time: a folder built before holds files made at other times.
+rm -rf build-package
+bash scripts/package.sh >/dev/null
+cp build-package/pavenzo_*.deb "$work/first.deb"
+rm -rf build-package
+bash scripts/package.sh >/dev/null
+deb=$(ls build-package/pavenzo_*.deb)
+cmp "$work/first.deb" "$deb" || fail "two builds of the same tree give different packages"
 
 echo "-- $deb ($(stat -c %s "$deb") bytes)"
 
@@ -36,13 +43,18 @@ echo "-- $deb ($(stat -c %s "$deb") bytes)"
   echo usr/share/doc/pavenzo/CHANGELOG.md.gz
   echo usr/share/doc/pavenzo/changelog.gz
   echo usr/share/doc/pavenzo/copyright
+  echo usr/share/doc/pavenzo/examples/beispiel.pvz
+  echo usr/share/doc/pavenzo/examples/personen.csv
   for size in 16 22 24 32 48 64 128 256; do
     echo "usr/share/icons/hicolor/${size}x${size}/apps/de.pavenzo.Pavenzo.png"
+    echo "usr/share/icons/hicolor/${size}x${size}/mimetypes/application-x-pavenzo.png"
   done
   echo usr/share/icons/hicolor/scalable/apps/de.pavenzo.Pavenzo.svg
+  echo usr/share/icons/hicolor/scalable/mimetypes/application-x-pavenzo.svg
   echo usr/share/man/de/man1/pavenzo-report.1.gz
   echo usr/share/man/de/man1/pavenzo.1.gz
   echo usr/share/man/man1/pavenzo-report.1.gz
+  echo usr/share/lintian/overrides/pavenzo
   echo usr/share/man/man1/pavenzo.1.gz
   echo usr/share/metainfo/de.pavenzo.Pavenzo.metainfo.xml
   echo usr/share/mime/packages/de.pavenzo.Pavenzo.xml
@@ -50,11 +62,10 @@ echo "-- $deb ($(stat -c %s "$deb") bytes)"
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort >"$work/files"
 diff -u "$work/expected-files" "$work/files" || fail "the package's files differ from the list"
 
-# Errors fail; warnings and notes are shown.
-lintian --fail-on error --display-info "$deb" 2> >(grep -v "root privileges" >&2) |
-  tee "$work/lintian"
-echo "lintian: $(grep -c '^E:' "$work/lintian" || true) errors," \
-  "$(grep -c '^W:' "$work/lintian" || true) warnings, $(grep -c '^I:' "$work/lintian" || true) notes"
+# Not a tag, down to the pedantic ones; what lintian says wrongly is overridden, with the
+# reason, in data/pavenzo.lintian-overrides.
+lintian --display-info --pedantic "$deb" 2> >(grep -v "root privileges" >&2) | tee "$work/lintian"
+[ ! -s "$work/lintian" ] || fail "lintian has something to say"
 
 dpkg-deb -x "$deb" "$work/root"
 share=$work/root/usr/share
@@ -96,6 +107,8 @@ for desktop in "" GNOME; do
 done
 gio info -a standard::content-type "$sheet" | grep -q "application/x-pavenzo" ||
   fail "gio does not know the .pvz type"
+gio info -a standard::icon "$sheet" | grep -q "application-x-pavenzo" ||
+  fail "a .pvz does not show its document icon"
 [ "$(xdg-mime query default application/x-pavenzo)" = de.pavenzo.Pavenzo.desktop ] ||
   fail "the .pvz type is not opened by Pavenzo"
 
@@ -136,5 +149,5 @@ for opener in xdg-open "gio open"; do
   kill "$pid"
   while kill -0 "$pid" 2>/dev/null; do sleep 0.1; done
 done
-echo "package: files, lintian, desktop entry, metainfo, file type, completion, version" \
+echo "package: the same twice, files, lintian, desktop entry, metainfo, file type, completion, version" \
   "and opening a .pvz all hold"

@@ -33,7 +33,7 @@ fi
 
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)" --target pavenzo pavenzo-report
+cmake --build build -j"$(nproc)" --target pavenzo_installable
 
 # The test command puts a short-lived program of its own here to look at the served port.
 program=${PAVENZO_RUN_PROGRAM:-build/ui/pavenzo}
