@@ -1,5 +1,6 @@
 #include "cli/arguments.h"
 
+#include "core/german_date.h"
 #include "core/german_number.h"
 #include "platform/escape_controls.h"
 
@@ -87,24 +88,8 @@ void ApplyPackSize(Parsed& parsed, const std::string& text) {
   parsed.arguments.payroll.packSizes[*index] = static_cast<std::uint32_t>(pieces);
 }
 
-// "TT.MM.JJJJ", a day the calendar has.
 std::string DateOf(const std::string& text) {
-  const auto digits = [&text](std::size_t from, std::size_t count) {
-    int value = 0;
-    for (std::size_t i = from; i < from + count; ++i) {
-      if (text[i] < '0' || text[i] > '9') return -1;
-      value = value * 10 + (text[i] - '0');
-    }
-    return value;
-  };
-  const bool shaped = text.size() == 10 && text[2] == '.' && text[5] == '.';
-  const int day = shaped ? digits(0, 2) : -1;
-  const int month = shaped ? digits(3, 2) : -1;
-  const int year = shaped ? digits(6, 4) : -1;
-  const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-  constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (day < 1 || month < 1 || month > 12 || year < 1 ||
-      day > Days[month - 1] + (month == 2 && leap ? 1 : 0)) {
+  if (!IsGermanDate(text)) {
     throw UsageError("Ungültiges Datum „" + EscapeControls(text) + "“: erwartet TT.MM.JJJJ");
   }
   return text;

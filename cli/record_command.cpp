@@ -6,10 +6,10 @@
 #include "core/bank_order.h"
 #include "core/payout_rules.h"
 #include "platform/file_replace.h"
+#include "platform/local_date.h"
 #include "platform/platform_error.h"
 
 #include <cstdio>
-#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,25 +19,11 @@ namespace {
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
-// "31.12.2026" on the machine's clock, in its time zone.
-std::string Today() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-#ifdef _WIN32
-  localtime_s(&local, &now);
-#else
-  localtime_r(&now, &local);
-#endif
-  char text[16];
-  std::strftime(text, sizeof text, "%d.%m.%Y", &local);
-  return text;
-}
-
 print::RecordFacts FirstReading(const Arguments& arguments, const PersonsListSource& source) {
   const PayrollChoice& choice = arguments.payroll;
   print::RecordFacts facts;
   facts.header = arguments.record;
-  if (facts.header.date.empty()) facts.header.date = Today();
+  if (facts.header.date.empty()) facts.header.date = TodayGermanDate();
   facts.totals = PayPersonsListFrom(choice, *source.Open(),
                                     [&facts](const Envelope& envelope) { facts.Note(envelope); });
   facts.bankOrder = BankOrder(facts.totals.pieces, choice.packSizes);

@@ -82,6 +82,7 @@ int main(int argc, char* argv[]) {
   pavenzo::LoadedPrinting printing(pavenzo::PrintingModulePaths());
   pavenzo::QtPrintDialogs printDialogs(printing, recentFiles);
   pavenzo::QtDenominationAsker denominationAsker;
+  pavenzo::QtRecordHeaderAsker recordHeaderAsker;
 
   pavenzo::TForm1 form1({clipboard, beeper, errors, *automation, dialogs});
   const pavenzo::WindowSlot slot(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
@@ -89,7 +90,8 @@ int main(int argc, char* argv[]) {
   pavenzo::TForm2 form2(&form1);
   form1.SetHelpWindow(&form2);
   auto* resultMenu = new pavenzo::ResultMenu(
-      form1, {printDialogs, denominationAsker, errors, clipboard, settings, printing});
+      form1,
+      {printDialogs, denominationAsker, errors, clipboard, settings, printing, recordHeaderAsker});
   new pavenzo::FileDrops(
       {&form1, form1.lv, [&form1](const std::string& path) { form1.LoadValuesFrom(path); },
        [resultMenu](const std::string& path) { resultMenu->PrintPersonsListFrom(path); }});

@@ -1,8 +1,8 @@
 #include "ui/result_menu.h"
 
 #include "core/exact_breakdown.h"
-#include "print/payroll_document.h"
 #include "print/pdf_file.h"
+#include "print/record_painter.h"
 #include "print/report_document.h"
 #include "reports/payroll_lines.h"
 #include "reports/report_content.h"
@@ -25,7 +25,8 @@ ResultMenu::ResultMenu(TForm1& form, Services services)
     : QObject(&form),
       form_(form),
       services_(services),
-      choice_(LoadDenominationChoice(services.settings)) {
+      choice_(LoadDenominationChoice(services.settings)),
+      recordHeader_(LoadRecordHeader(services.settings)) {
   CreateActions();
   AttachToResultList();
   CreateHint();
@@ -152,9 +153,16 @@ void ResultMenu::PrintPersonsList() {
 
 void ResultMenu::PrintPersonsListFrom(const std::string& path) {
   RunGuarded(services_.errors, [this, &path] {
-    const PayrollPlan plan = ReadPersonsListFile(path, choice_);
+    print::RecordFacts facts = ReadRecordFacts(path, choice_);
     services_.dialogs.PersonsListRead(path);
-    const print::Document document = print::PayrollDocument(plan);
+    const std::optional<print::RecordHeader> header =
+        services_.recordHeader.Ask(&form_, recordHeader_);
+    if (!header) return;
+    recordHeader_ = *header;
+    SaveRecordHeader(services_.settings, recordHeader_);
+    facts.header = recordHeader_;
+    const print::Document document =
+        print::RecordDocument(std::move(facts), RecordPass(path, choice_));
     services_.printing.Print(&form_, document, services_.dialogs);
   });
 }

@@ -7,6 +7,7 @@
 #include "ui/denomination_dialog.h"
 #include "ui/printing/print_dialogs.h"
 #include "ui/printing/printing.h"
+#include "ui/printing/record_header_dialog.h"
 
 #include <QObject>
 
@@ -35,6 +36,7 @@ class ResultMenu : public QObject {
     Clipboard& clipboard;
     QSettings& settings;
     Printing& printing;
+    RecordHeaderAsker& recordHeader;
   };
 
   // Belongs to the window and goes with it.
@@ -78,6 +80,8 @@ class ResultMenu : public QObject {
   QAction* denominations_ = nullptr;
   QLabel* hint_ = nullptr;
   DenominationChoice choice_;
+  // The payout record's head as last filled in.
+  print::RecordHeader recordHeader_;
   // The sheet's breakdown while any denomination is left out.
   std::unique_ptr<ExactBreakdown> breakdown_;
 };

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDate>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -24,6 +25,11 @@
 #include <qpa/qwindowsysteminterface.h>
 
 namespace pavenzo::testing {
+
+// The date the head's dialog offers: today's, "TT.MM.JJJJ".
+QString Today() {
+  return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+}
 
 // Prints into a PDF file and saves where it is told, counting what was asked.
 class FakePrintDialogs : public PrintDialogs {
@@ -69,16 +75,30 @@ class FakeDenominations : public DenominationAsker {
   std::optional<DenominationChoice> shown;
 };
 
+// Answers the record's head with what it was shown, or a head of its own, or cancels.
+class FakeRecordHeader : public RecordHeaderAsker {
+ public:
+  std::optional<print::RecordHeader> Ask(QWidget*, const print::RecordHeader& current) override {
+    shown.push_back(current);
+    if (cancel) return std::nullopt;
+    return answer ? answer : current;
+  }
+  bool cancel = false;
+  std::optional<print::RecordHeader> answer;
+  std::vector<print::RecordHeader> shown;
+};
+
 struct MenuFixture : FormFixture {
   explicit MenuFixture(const QString& settingsFile = QString())
       : settings(settingsFile.isEmpty() ? folder.filePath("pavenzo.ini") : settingsFile,
                  QSettings::IniFormat),
-        menu(new ResultMenu(
-            *form, {printDialogs, denominations, errors, clipboard, settings, printing})) {}
+        menu(new ResultMenu(*form, {printDialogs, denominations, errors, clipboard, settings,
+                                    printing, recordHeader})) {}
 
   QTemporaryDir folder;
   FakePrintDialogs printDialogs;
   FakeDenominations denominations;
+  FakeRecordHeader recordHeader;
   QSettings settings;
   SystemPrinting printing;
   ResultMenu* menu;
@@ -240,30 +260,83 @@ class ResultMenuTest : public QObject {
              std::vector<std::string>{"Zwischenablage kann nicht geöffnet werden"});
   }
 
+  // The list is read, the record's head asked for (payer, period and cashier kept in the
+  // settings, the date today's), then the record printed with the rows from a second reading.
   void PersonsListIsReadAndPrinted() {
-    MenuFixture f;
-    const QString list = f.folder.filePath("liste.csv");
+    const QString settingsFile = [] {
+      static QTemporaryDir settingsFolder;
+      return settingsFolder.filePath("pavenzo.ini");
+    }();
+    {
+      MenuFixture f(settingsFile);
+      const QString list = f.folder.filePath("liste.csv");
+      {
+        QFile file(list);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Name;Betrag;Anzahl\r\nJ\xC3\xB6rg;150,00;2\r\n");
+      }
+      f.printDialogs.listPath = list.toStdString();
+      f.printDialogs.printTo = f.folder.filePath("personen.pdf");
+      f.recordHeader.answer =
+          print::RecordHeader{"Muster GmbH", "Dezember 2026", "30.12.2026", "Eva Kasse"};
+      f.menu->PrintPersonsList();
+      QCOMPARE(f.errors.messages, std::vector<std::string>{});
+      QCOMPARE(QString::fromStdString(f.recordHeader.shown.at(0).date), Today());
+      const QStringList lines = PdfReader(*f.printDialogs.printTo).Lines();
+      for (const char* line :
+           {"Auszahlungsliste", "Muster GmbH Dezember 2026", "30.12.2026 Eva Kasse",
+            "1 Jörg 150,00 € 2 1×100, 1×50 300,00 € 2", "2 Jörg 150,00 € 1×100, 1×50 2",
+            "Summe 2 300,00 €", "Bankbestellung", "Bestätigung der Auszahlung"}) {
+        QVERIFY2(lines.contains(QString::fromUtf8(line)), line);
+      }
+      // Read, so the file dialogs offer its folder next time.
+      QCOMPARE(f.printDialogs.listsRead, std::vector<std::string>{list.toStdString()});
+
+      // Cancelled at the list or at the head: nothing is printed.
+      f.printDialogs.listPath.reset();
+      f.menu->PrintPersonsList();
+      f.printDialogs.listPath = list.toStdString();
+      f.recordHeader.cancel = true;
+      f.menu->PrintPersonsList();
+      QCOMPARE(f.printDialogs.printerAsked, 1);
+      QCOMPARE(f.recordHeader.shown.size(), std::size_t{2});
+      QCOMPARE(f.recordHeader.shown[1].payer, std::string("Muster GmbH"));
+    }
+    // The next start offers the same payer, period and cashier, and today's date.
+    MenuFixture again(settingsFile);
+    const QString list = again.folder.filePath("liste.csv");
     {
       QFile file(list);
       QVERIFY(file.open(QIODevice::WriteOnly));
-      file.write("Name;Betrag;Anzahl\r\nJ\xC3\xB6rg;150,00;2\r\n");
+      file.write("Anna;10\n");
     }
-    f.printDialogs.listPath = list.toStdString();
-    f.printDialogs.printTo = f.folder.filePath("personen.pdf");
-    f.menu->PrintPersonsList();
-    QCOMPARE(f.errors.messages, std::vector<std::string>{});
-    const QStringList lines = PdfReader(*f.printDialogs.printTo).Lines();
-    QCOMPARE(lines.first(), QString::fromUtf8("Umschläge: 2 Personen"));
-    QCOMPARE(lines[1], QString::fromUtf8("Zeile 2: Jörg, 2 × 150,00 €"));
-    QCOMPARE(lines.count(QStringLiteral("Betrag erhalten: Datum: Unterschrift:")), 2);
-    QVERIFY(lines.contains(QStringLiteral("Bankbestellung")));
-    // Read, so the file dialogs offer its folder next time.
-    QCOMPARE(f.printDialogs.listsRead, std::vector<std::string>{list.toStdString()});
+    again.printDialogs.listPath = list.toStdString();
+    again.recordHeader.cancel = true;
+    again.menu->PrintPersonsList();
+    QCOMPARE(QString::fromStdString(again.recordHeader.shown.at(0).date), Today());
+    QCOMPARE(again.recordHeader.shown.at(0).payer, std::string("Muster GmbH"));
+    QCOMPARE(again.recordHeader.shown.at(0).period, std::string("Dezember 2026"));
+    QCOMPARE(again.recordHeader.shown.at(0).cashier, std::string("Eva Kasse"));
+  }
 
-    // Cancelled at the list: nothing is printed.
-    f.printDialogs.listPath.reset();
-    f.menu->PrintPersonsList();
-    QCOMPARE(f.printDialogs.printerAsked, 1);
+  // The head's dialog: its fields as given, OK only for an empty date or a day of the calendar.
+  void TheHeadsDialogChecksTheDate() {
+    RecordHeaderDialog dialog({"Muster GmbH", "", "30.12.2026", ""});
+    QCOMPARE(dialog.Payer()->text(), QStringLiteral("Muster GmbH"));
+    QPushButton* ok = dialog.Buttons()->button(QDialogButtonBox::Ok);
+    QVERIFY(ok->isEnabled());
+    const struct {
+      const char* date;
+      bool accepted;
+    } cases[] = {
+        {"29.02.2028", true}, {"29.02.2027", false}, {"31.04.2027", false}, {"1.3.2027", false},
+        {"", true},           {" 01.03.2027 ", true}};
+    for (const auto& c : cases) {
+      dialog.Date()->setText(QString::fromUtf8(c.date));
+      QVERIFY2(ok->isEnabled() == c.accepted, c.date);
+    }
+    dialog.Cashier()->setText(QStringLiteral("  Eva  "));
+    QCOMPARE(dialog.Header(), (print::RecordHeader{"Muster GmbH", "", "01.03.2027", "Eva"}));
   }
 
   // The command's German messages, naming the line; the printer is never asked.
