@@ -186,7 +186,7 @@ TEST(ReadValueFile, ALineOfUpTo1MiBIsKeptWholeAndALongerOneIsNoValueFile) {
   testing::FailingInput endless("7", 1'000'000'000);
   EXPECT_TRUE(ReadValueFile(endless).overlong);
   EXPECT_FALSE(endless.bad());
-  EXPECT_LE(endless.Delivered(), MiB + 64 * 1024);
+  EXPECT_LE(endless.Delivered(), MiB + std::size_t{64} * 1024);
 }
 
 class ValueFileTest : public testing::TempDirTest {};
