@@ -51,6 +51,20 @@ for format in text csv json; do
   grep -q '^Die Ausgabe kann nicht zwischengespeichert werden$' "$work/err" ||
     fail "$format, temporary folder full: $(cat "$work/err")"
 done
+# A PDF for standard output waits in the temporary folder whole, where the program can paint one.
+head -n 1001 "$work/liste.csv" >"$work/kurz.csv"
+if "$command" --persons "$work/kurz.csv" --pdf - >/dev/null 2>&1; then
+  out=$(
+    trap '' XFSZ
+    ulimit -f 128
+    "$command" --persons "$work/kurz.csv" --envelopes --pdf - 2>"$work/err"
+  )
+  status=$?
+  [ $status -eq 2 ] || fail "PDF, temporary folder full: status $status"
+  [ -z "$out" ] || fail "PDF, temporary folder full: ${#out} bytes on standard output"
+  grep -q '^Die Ausgabe kann nicht zwischengespeichert werden$' "$work/err" ||
+    fail "PDF, temporary folder full: $(cat "$work/err")"
+fi
 # The same list from a file needs nothing held, so the limit does not matter.
 out=$(
   trap '' XFSZ
