@@ -7,6 +7,7 @@
 #include "ui/accessibility.h"
 #include "ui/field_menus.h"
 #include "ui/inactive_snapshot.h"
+#include "ui/widgets/picture.h"
 #include "ui/widgets/redit.h"
 #include "ui/widgets/wide_caret.h"
 #include "ui/widgets/window_mover.h"
@@ -58,10 +59,16 @@ TForm1::TForm1(Form1Services services, QWidget* parent)
   sheet_.SetObserver(this);
   backup_.SetObserver(this);
   ShowButtonLooks();
-  NameForScreenReaders(*this);
+  ExposeToScreenReaders();
   AmountEdit[0]->setFocus();
   // Last child, so that it outlives the fields that use it.
   caretStyle_->setParent(this);
+}
+
+void TForm1::ExposeToScreenReaders() {
+  std::array<Picture*, ButtonCount> faces{};
+  for (std::size_t i = 0; i < faces.size(); ++i) faces[i] = buttons_[i]->Face();
+  NameForScreenReaders({*this, faces, *lv, *Label2});
 }
 
 // The snapshot and the backup go with their members; the Word report asks its Word to quit.

@@ -116,6 +116,7 @@ class TForm1 : public QWidget, public Commands, private SheetObserver, private B
   void FitWidth();
   void CenterHorizontally();
   void CreateSnapshot();
+  void ExposeToScreenReaders();
 
   // The sheet and the backup tell the view what changed; each change renews what it touches and
   // then the looks of the buttons, which follow the whole state.

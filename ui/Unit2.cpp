@@ -44,7 +44,7 @@ TForm2::TForm2(QWidget* parent)
   Label1->installEventFilter(this);
 
   setFixedSize(HelpSize);
-  NameForScreenReaders(*this);
+  NameForScreenReaders(*this, *Image1);
 }
 
 // Nobody sees the picture before F1, so the start does not draw it, nor measure the label.

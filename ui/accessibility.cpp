@@ -1,7 +1,5 @@
 #include "ui/accessibility.h"
 
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
 #include "ui/widgets/picture.h"
 #include "ui/widgets/redit.h"
 
@@ -153,24 +151,24 @@ void NameForScreenReaders(TREdit& field) {
   field.setAccessibleName(name.arg(field.Tag() + 1));
 }
 
-void NameForScreenReaders(TForm1& form) {
-  Expose(&form, Kind::Window);
+void NameForScreenReaders(const ScreenReaderControls& main) {
+  Expose(&main.window, Kind::Window);
   for (const CommandInfo& command : CommandTable) {
-    Picture* face = form.Button(command.id).Face();
+    Picture* face = main.buttons[static_cast<std::size_t>(command.id)];
     Expose(face, Kind::PictureButton);
     face->setAccessibleName(QString::fromUtf8(command.hint));
   }
   // The list shows no header; the names are there for the screen reader only.
-  form.lv->setHeaderLabels(ResultColumnNames);
-  form.lv->setAccessibleName(QStringLiteral("Scheine und Münzen"));
-  Expose(form.Label2, Kind::Sum);
+  main.list.setHeaderLabels(ResultColumnNames);
+  main.list.setAccessibleName(QStringLiteral("Scheine und Münzen"));
+  Expose(&main.sum, Kind::Sum);
 }
 
-void NameForScreenReaders(TForm2& help) {
+void NameForScreenReaders(QWidget& help, Picture& picture) {
   Expose(&help, Kind::Window);
-  Expose(help.Image1, Kind::Picture);
-  help.Image1->setAccessibleName(QStringLiteral("Hinweis"));
-  help.Image1->setAccessibleDescription(QString::fromUtf8(HelpText));
+  Expose(&picture, Kind::Picture);
+  picture.setAccessibleName(QStringLiteral("Hinweis"));
+  picture.setAccessibleDescription(QString::fromUtf8(HelpText));
 }
 
 }  // namespace pavenzo
