@@ -2,7 +2,9 @@
 # The habits that the compiler does not check: every C++ file formatted with the committed
 # .clang-format, core/ built on nothing but itself and the standard library, reports/ and the
 # platform files without the qt_ prefix free of Qt, the window's ui/ included by nothing outside
-# it (tests and benchmarks aside) and print/ in particular. Prints each offence and fails when there is one.
+# it (tests and benchmarks aside) and print/ in particular, ui/widgets/ built on nothing else of
+# the window and ui/printing/ on nothing but the widgets. Prints each offence and fails when
+# there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -63,6 +65,18 @@ while IFS= read -r line; do
   offences=$((offences + 1))
 done < <(git ls-files '*.cpp' '*.h' | grep -vE '^(ui|tests|bench)/' |
   xargs grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"ui/' || true)
+
+# Inside the window, the widgets are built on nothing of it, and the printing glue on nothing but
+# the widgets.
+while IFS= read -r line; do
+  echo "${line%%:*}: includes the window from below it: ${line#*:}"
+  offences=$((offences + 1))
+done < <({
+  git ls-files 'ui/widgets/*' | xargs -r grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"ui/' |
+    grep -vE ':[[:space:]]*#[[:space:]]*include[[:space:]]*"ui/widgets/' || true
+  git ls-files 'ui/printing/*' | xargs -r grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"ui/' |
+    grep -vE ':[[:space:]]*#[[:space:]]*include[[:space:]]*"ui/(widgets|printing)/' || true
+})
 
 if ((offences > 0)); then
   echo "$offences offence(s) against the format or the layers"

@@ -1,12 +1,25 @@
 #pragma once
 
-#include "ui/form_services.h"
 #include "ui/widgets/recent_files.h"
 
 #include <QFileDialog>
 #include <QString>
 
+#include <optional>
+#include <string>
+
 namespace pavenzo {
+
+// The open and save dialogs of the value files. Tests replace them, so no test ever waits on a
+// modal window. Each returns the chosen path, or nothing when the user cancels.
+class FileDialogs {
+ public:
+  virtual ~FileDialogs() = default;
+  virtual std::optional<std::string> AskSavePath(QWidget* parent) = 0;
+  virtual std::optional<std::string> AskOpenPath(QWidget* parent) = 0;
+  // The file at `path` was saved or loaded; the next dialog may start in its folder.
+  virtual void Succeeded(const std::string& path) = 0;
+};
 
 // The real dialogs: "Pavenzo-Datei" files, extension "pvz" added to a bare name, and a question
 // before an existing file is overwritten. Each opens in the folder of the file saved or loaded
