@@ -4,6 +4,7 @@
 #include "core/german_number.h"
 #include "platform/escape_controls.h"
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -100,6 +101,32 @@ template <std::string print::RecordHeader::*Field>
 void ApplyRecordField(Parsed& parsed, std::string_view option, const std::string& value) {
   parsed.arguments.record.*Field = value;
   if (parsed.recordOption.empty()) parsed.recordOption = option;
+}
+
+// "5=1": at least one 5 € note in each envelope.
+void ApplyMinimum(Parsed& parsed, const std::string& text) {
+  const std::size_t equals = text.find('=');
+  const auto fail = [&text]() {
+    throw UsageError("Ungültige Mindeststückzahl „" + EscapeControls(text) +
+                     "“: erwartet WERT=STÜCK, etwa 5=1 (1 bis 99 Stück)");
+  };
+  if (equals == std::string::npos) fail();
+  const std::optional<int> index = DenominationOfText(text.substr(0, equals));
+  const std::string count = text.substr(equals + 1);
+  if (!index || count.empty() || count.size() > 2 ||
+      count.find_first_not_of("0123456789") != std::string::npos || count == "0" || count == "00") {
+    fail();
+  }
+  std::vector<MinimumPieces>& minimum = parsed.arguments.payroll.rules.minimum;
+  for (const MinimumPieces& rule : minimum) {
+    if (rule.index == *index) {
+      throw UsageError("--min für " + DenominationEuroText(*index) + " € ist mehrfach angegeben");
+    }
+  }
+  minimum.push_back({*index, static_cast<std::uint32_t>(std::stoul(count))});
+  // Largest first, as the rules are taken and shown.
+  std::sort(minimum.begin(), minimum.end(),
+            [](const MinimumPieces& a, const MinimumPieces& b) { return a.index < b.index; });
 }
 
 // The largest note an envelope may hold: 500 down to 5.
@@ -260,6 +287,14 @@ const Option Options[] = {
        AskPayroll(p, "--max-note");
      },
      {}},
+    {"--min",
+     true,
+     [](Parsed& p, const std::string& value) {
+       ApplyMinimum(p, value);
+       AskPayroll(p, "--min");
+     },
+     {},
+     true},
     {"--expect-total",
      true,
      [](Parsed& p, const std::string& value) {
@@ -363,6 +398,13 @@ void CheckPayroll(const Parsed& parsed) {
                          (parsed.pdfReport && !parsed.arguments.payroll.persons.empty());
   if (!parsed.packSizesGiven.empty() && !bankOrder) {
     throw UsageError("--pack-size gilt nur mit --bank-order");
+  }
+  const PayrollChoice& payroll = parsed.arguments.payroll;
+  for (const MinimumPieces& rule : payroll.rules.minimum) {
+    if (!EffectiveSet(payroll.denominations, payroll.rules).Contains(rule.index)) {
+      throw UsageError("--min für " + DenominationEuroText(rule.index) +
+                       " € gilt nicht: diese Stückelung wird nicht verwendet");
+    }
   }
   if (!parsed.arguments.payroll.persons.empty()) {
     if (!parsed.files.empty()) throw UsageError("Mit --persons keine weitere Datei angeben");
@@ -489,6 +531,10 @@ std::string HelpText() {
          "              --pack-size 0,01=100; mehrfach möglich, nur mit --bank-order\n"
          "  --max-note WERT  kein Umschlag erhält einen größeren Schein als WERT (500\n"
          "              bis 5), der Rest genau mit den wenigsten Stücken\n"
+         "  --min WERT=STÜCK  jeder Umschlag erhält mindestens STÜCK (1 bis 99) von WERT,\n"
+         "              wo der Betrag es erlaubt, etwa --min 5=1 --min 1=2; mehrfach\n"
+         "              möglich, vom größten Wert an genommen, der Rest mit den\n"
+         "              wenigsten Stücken\n"
          "  --expect-total BETRAG  die Kontrollsumme der Lohnabrechnung: weicht die Summe\n"
          "              der Liste ab, nennt eine Meldung beide Summen und den\n"
          "              Unterschied (Status 6, keine Ausgabe)\n"

@@ -125,7 +125,7 @@ PayrollTotals PayPersonsListFrom(const PayrollChoice& choice, std::istream& list
   const ExactBreakdown breakdown(PaidSet(choice));
   UnpayableLines unpayable;
   const PayrollTotals totals = Caught(PersonsListName(choice), [&] {
-    return pavenzo::PayPersonsList(list, breakdown, paid, unpayable);
+    return pavenzo::PayPersonsList(list, breakdown, choice.rules.minimum, paid, unpayable);
   });
   CheckPaid(choice, totals, unpayable);
   return totals;
@@ -141,19 +141,20 @@ int PayPersonsList(const PayrollChoice& choice, Streams streams) {
     // reading, the envelopes from a second one straight to the output.
     const std::streampos start = choice.envelopes ? list.tellg() : std::streampos(-1);
     if (start == std::streampos(-1)) {
-      const PayrollTotals totals =
-          pavenzo::PayPersonsList(list, breakdown, SinkOf(choice, *writer), unpayable);
+      const PayrollTotals totals = pavenzo::PayPersonsList(list, breakdown, choice.rules.minimum,
+                                                           SinkOf(choice, *writer), unpayable);
       return Write(choice, totals, unpayable, *writer, streams.out);
     }
-    const PayrollTotals totals = pavenzo::PayPersonsList(list, breakdown, {}, unpayable);
+    const PayrollTotals totals =
+        pavenzo::PayPersonsList(list, breakdown, choice.rules.minimum, {}, unpayable);
     CheckPaid(choice, totals, unpayable);
     const std::vector<BankOrderLine> order = BankOrder(totals.pieces, choice.packSizes);
     list.clear();
     if (!list.seekg(start)) throw PersonsListUnreadable("seek");
     writer->WriteHead(totals, streams.out);
     UnpayableLines again;
-    const PayrollTotals second =
-        pavenzo::PayPersonsList(list, breakdown, SinkOf(choice, *writer), again);
+    const PayrollTotals second = pavenzo::PayPersonsList(list, breakdown, choice.rules.minimum,
+                                                         SinkOf(choice, *writer), again);
     if (!SameTotals(second, totals)) throw ListChanged();
     writer->WriteRest(totals, choice.bankOrder ? &order : nullptr, streams.out);
     return Success;
@@ -166,7 +167,7 @@ int PaySheet(const PayrollChoice& choice, const PayoutSheet& sheet, Streams stre
       MakePayrollWriter(choice.format, PaidSet(choice), choice.envelopes, NativeLineEnd);
   UnpayableLines unpayable;
   const PayrollTotals totals =
-      pavenzo::PaySheet(sheet, breakdown, SinkOf(choice, *writer), unpayable);
+      pavenzo::PaySheet(sheet, breakdown, choice.rules.minimum, SinkOf(choice, *writer), unpayable);
   return Write(choice, totals, unpayable, *writer, streams.out);
 }
 
@@ -174,8 +175,8 @@ PayrollPlan SheetPlan(const PayrollChoice& choice, const PayoutSheet& sheet) {
   const ExactBreakdown breakdown(PaidSet(choice));
   UnpayableLines unpayable;
   std::vector<Envelope> envelopes;
-  const PayrollTotals totals =
-      pavenzo::PaySheet(sheet, breakdown, Collect(choice.envelopes, envelopes), unpayable);
+  const PayrollTotals totals = pavenzo::PaySheet(sheet, breakdown, choice.rules.minimum,
+                                                 Collect(choice.envelopes, envelopes), unpayable);
   return Planned(choice, totals, std::move(envelopes), unpayable);
 }
 

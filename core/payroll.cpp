@@ -43,6 +43,15 @@ bool PayrollTally::Add(const Payee& payee) {
   return true;
 }
 
+void PayrollTally::Add(const Payee& payee, const PieceCounts& pieces) {
+  const std::uint64_t line = payee.line;
+  const std::int64_t totalCents = CheckedAdd<std::int64_t>(
+      totalCents_, CheckedMultiply<std::int64_t>(payee.count, payee.amountCents, line), line);
+  persons_ = CheckedAdd<std::uint64_t>(persons_, payee.count, line);
+  totalCents_ = totalCents;
+  for (int i = 0; i < DenominationCount; ++i) flushed_[i] += pieces[i] * payee.count;
+}
+
 void PayrollTally::AddPersons(std::size_t entry, std::uint32_t count) {
   std::uint32_t& persons = personsByEntry_[entry];
   if (count > std::numeric_limits<std::uint32_t>::max() - persons) {

@@ -59,6 +59,10 @@ class PayrollTally {
   // denominations cannot pay its amount. Raises PayrollOverflow when the totals would overflow.
   bool Add(const Payee& payee);
 
+  // Adds all persons of a line whose pieces, which add up to its amount, were chosen by other
+  // rules than the fewest pieces. Raises PayrollOverflow as above.
+  void Add(const Payee& payee, const PieceCounts& pieces);
+
   // Adds the tally of another part of the same list, made with the same breakdown; false, and
   // this tally unchanged, when the sum would overflow.
   bool Merge(const PayrollTally& other);

@@ -2,6 +2,7 @@
 
 #include "core/amount.h"
 #include "core/german_number.h"
+#include "core/minimum_breakdown.h"
 #include "platform/escape_controls.h"
 #include "reports/persons_list.h"
 
@@ -28,31 +29,68 @@ std::string UnpayableMessage(const UnpayableLines& unpayable, const std::string&
 }
 namespace {
 
-void Pay(const ExactBreakdown& breakdown, PayrollTally& tally, const Payee& payee,
-         const EnvelopeSink& paid, UnpayableLines& unpayable) {
-  if (!tally.Add(payee)) {
-    ++unpayable.count;
-    if (unpayable.first.size() < UnpayableLines::Listed) unpayable.first.push_back(payee);
-    return;
-  }
-  // Only an envelope needs its own breakdown; the totals break down each amount once.
-  if (paid) paid(Envelope{payee, *breakdown.Of(payee.amountCents)});
+void Refuse(const Payee& payee, UnpayableLines& unpayable) {
+  ++unpayable.count;
+  if (unpayable.first.size() < UnpayableLines::Listed) unpayable.first.push_back(payee);
 }
+
+// Pays each line with the fewest pieces, or by the minimum pieces where there are any.
+class Payer {
+ public:
+  Payer(const ExactBreakdown& breakdown, const std::vector<MinimumPieces>& minimum)
+      : breakdown_(breakdown),
+        minimum_(breakdown, minimum),
+        tally_(breakdown),
+        plain_(minimum.empty()) {}
+
+  void Pay(const Payee& payee, const EnvelopeSink& paid, UnpayableLines& unpayable) {
+    if (plain_) {
+      if (!tally_.Add(payee)) return Refuse(payee, unpayable);
+      // Only an envelope needs its own breakdown; the totals break down each amount once.
+      if (paid) paid(Envelope{payee, *breakdown_.Of(payee.amountCents)});
+      return;
+    }
+    const std::optional<PieceCounts> pieces = minimum_.Of(payee.amountCents);
+    if (!pieces) return Refuse(payee, unpayable);
+    tally_.Add(payee, *pieces);
+    if (paid) paid(Envelope{payee, *pieces});
+  }
+
+  PayrollTotals Totals() const { return tally_.Totals(); }
+
+ private:
+  const ExactBreakdown& breakdown_;
+  MinimumBreakdown minimum_;
+  PayrollTally tally_;
+  bool plain_;
+};
 
 }  // namespace
 
 PayrollTotals PayPersonsList(std::istream& list, const ExactBreakdown& breakdown,
                              const EnvelopeSink& paid, UnpayableLines& unpayable) {
+  return PayPersonsList(list, breakdown, {}, paid, unpayable);
+}
+
+PayrollTotals PayPersonsList(std::istream& list, const ExactBreakdown& breakdown,
+                             const std::vector<MinimumPieces>& minimum, const EnvelopeSink& paid,
+                             UnpayableLines& unpayable) {
   PersonsListReader reader(list);
-  PayrollTally tally(breakdown);
+  Payer payer(breakdown, minimum);
   Payee payee;
-  while (reader.Next(payee)) Pay(breakdown, tally, payee, paid, unpayable);
-  return tally.Totals();
+  while (reader.Next(payee)) payer.Pay(payee, paid, unpayable);
+  return payer.Totals();
 }
 
 PayrollTotals PaySheet(const PayoutSheet& sheet, const ExactBreakdown& breakdown,
                        const EnvelopeSink& paid, UnpayableLines& unpayable) {
-  PayrollTally tally(breakdown);
+  return PaySheet(sheet, breakdown, {}, paid, unpayable);
+}
+
+PayrollTotals PaySheet(const PayoutSheet& sheet, const ExactBreakdown& breakdown,
+                       const std::vector<MinimumPieces>& minimum, const EnvelopeSink& paid,
+                       UnpayableLines& unpayable) {
+  Payer payer(breakdown, minimum);
   for (int row = 0; row < PayoutSheet::RowCount; ++row) {
     if (sheet.Amount(row).empty()) continue;
     const std::optional<std::int64_t> cents = ParseAmountCents(sheet.Amount(row));
@@ -62,9 +100,9 @@ PayrollTotals PaySheet(const PayoutSheet& sheet, const ExactBreakdown& breakdown
     payee.line = static_cast<std::uint64_t>(row) + 1;
     payee.amountCents = *cents;
     payee.count = static_cast<std::uint32_t>(*count);
-    Pay(breakdown, tally, payee, paid, unpayable);
+    payer.Pay(payee, paid, unpayable);
   }
-  return tally.Totals();
+  return payer.Totals();
 }
 
 PayrollPlan ReadPayrollPlan(std::istream& list, const ExactBreakdown& breakdown,

@@ -2,6 +2,7 @@
 
 #include "core/bank_order.h"
 #include "core/exact_breakdown.h"
+#include "core/payout_rules.h"
 #include "core/payroll.h"
 #include "core/sheet.h"
 
@@ -32,10 +33,18 @@ using EnvelopeSink = std::function<void(const Envelope&)>;
 // when the totals outgrow the arithmetic.
 PayrollTotals PayPersonsList(std::istream& list, const ExactBreakdown& breakdown,
                              const EnvelopeSink& paid, UnpayableLines& unpayable);
+// The same with at least so many pieces of some denominations in each envelope, where its amount
+// allows (none: as above).
+PayrollTotals PayPersonsList(std::istream& list, const ExactBreakdown& breakdown,
+                             const std::vector<MinimumPieces>& minimum, const EnvelopeSink& paid,
+                             UnpayableLines& unpayable);
 
 // Pays the rows of a calculated sheet, each row one line of persons (named by its number).
 PayrollTotals PaySheet(const PayoutSheet& sheet, const ExactBreakdown& breakdown,
                        const EnvelopeSink& paid, UnpayableLines& unpayable);
+PayrollTotals PaySheet(const PayoutSheet& sheet, const ExactBreakdown& breakdown,
+                       const std::vector<MinimumPieces>& minimum, const EnvelopeSink& paid,
+                       UnpayableLines& unpayable);
 
 // A persons list as one value, for a document: every envelope kept, the bank order made.
 PayrollPlan ReadPayrollPlan(std::istream& list, const ExactBreakdown& breakdown,

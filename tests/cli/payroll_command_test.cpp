@@ -104,6 +104,22 @@ TEST_F(PayrollCommandTest, TheLargestNoteAPersonGets) {
   EXPECT_NE(csv.out.find("\r\n1;Carla;70,00;1;1;2;0;"), std::string::npos) << csv.out;
 }
 
+// Each envelope holds the minimum pieces where its amount allows, the largest rule first; the
+// totals add up what the envelopes hold.
+TEST_F(PayrollCommandTest, MinimumPiecesInEachEnvelope) {
+  const CommandRun run =
+      Command({"--persons", "-", "--min", "1=2", "--min", "5=1", "--envelopes", "--format", "csv"},
+              "Name;Betrag;Anzahl\nAnna;1.234,56;1\nBert;6;2\nCarla;0,60;1\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "\xEF\xBB\xBFZeile;Name;Betrag;Anzahl;500 €;200 €;100 €;50 €;20 €;10 €;5 €;2 €;1 €;"
+            "0,50 €;0,20 €;0,10 €;0,05 €;0,02 €;0,01 €\r\n"
+            "2;Anna;1.234,56;1;2;1;0;0;1;0;2;1;2;1;0;0;1;0;1\r\n"
+            "3;Bert;6,00;2;0;0;0;0;0;0;1;0;1;0;0;0;0;0;0\r\n"
+            "4;Carla;0,60;1;0;0;0;0;0;0;0;0;0;1;0;1;0;0;0\r\n"
+            ";Summe;1.247,16;4;2;1;0;0;1;0;4;1;4;2;0;1;1;0;1\r\n");
+}
+
 // The list's total against the payroll run's: equal, it is paid; otherwise both totals and the
 // difference, status 6 and nothing on standard output, in every format and for a value file.
 TEST_F(PayrollCommandTest, AControlTotalThatDiffersStopsWithStatusSix) {
@@ -309,6 +325,15 @@ TEST_F(PayrollCommandTest, CommandLinesThatMakeNoSense) {
       {{"--word", "--without", "500", pvz}, "--without gilt nicht mit --word"},
       {{"--cp1252", "--persons", "-"}, "--persons gilt nicht mit --cp1252"},
       {{"--words", "5", "--envelopes"}, "--envelopes gilt nicht mit --words"},
+      {{"--min", "5", pvz},
+       "Ungültige Mindeststückzahl „5“: erwartet WERT=STÜCK, etwa 5=1 (1 bis 99 Stück)"},
+      {{"--min", "5=100", pvz},
+       "Ungültige Mindeststückzahl „5=100“: erwartet WERT=STÜCK, etwa 5=1 (1 bis 99 Stück)"},
+      {{"--min", "5=1", "--min=5=2", pvz}, "--min für 5 € ist mehrfach angegeben"},
+      {{"--min", "5=1", "--without", "5", pvz},
+       "--min für 5 € gilt nicht: diese Stückelung wird nicht verwendet"},
+      {{"--min", "200=1", "--max-note", "100", pvz},
+       "--min für 200 € gilt nicht: diese Stückelung wird nicht verwendet"},
       {{"--max-note", "2", pvz},
        "Ungültiger größter Schein „2“: erlaubt sind 500, 200, 100, 50, 20, 10 und 5"},
       {{"--max-note", "100", "--max-note", "50", pvz}, "--max-note ist mehrfach angegeben"},
