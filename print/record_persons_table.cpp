@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace pavenzo::print {
 namespace {
@@ -33,6 +34,8 @@ constexpr double PiecesMm = 40;
 constexpr double DateMm = 15;
 constexpr double SignatureMm = 27;
 constexpr double NarrowestNameMm = 22;
+constexpr double SmallestSignatureMm = 18;
+constexpr double SmallestDateMm = 12;
 
 // Above the first line of a row and below its last.
 double RowAir(const RecordMeasures& m) {
@@ -71,19 +74,25 @@ void PersonsTable::FitColumns(const RecordFacts& facts) {
   widths_[Pieces] = m_.Millimetres(PiecesMm);
   widths_[Date] = m_.Millimetres(DateMm);
   widths_[Signature] = m_.Millimetres(SignatureMm);
+  // Wide amounts take their room from the name first, then from the room to sign, never from
+  // the pieces: a name may be cut short, a piece never.
+  const double narrowest = m_.Millimetres(NarrowestNameMm);
+  for (const auto& [column, leastMm] :
+       {std::pair{Signature, SmallestSignatureMm}, std::pair{Date, SmallestDateMm}}) {
+    const double missing = narrowest - NameRoom();
+    if (missing > 0) {
+      widths_[column] = std::max(widths_[column] - missing, m_.Millimetres(leastMm));
+    }
+  }
+  widths_[Name] = std::max(NameRoom(), narrowest / 2);
+}
+
+double PersonsTable::NameRoom() const {
   double taken = 0;
   for (int c = 0; c < Columns; ++c) {
     if (c != Name) taken += widths_[c];
   }
-  // Wide amounts take their room from the pieces first: a name is cut short, a piece never.
-  const double narrowest = m_.Millimetres(NarrowestNameMm);
-  const double missing = narrowest - (m_.width - taken);
-  if (missing > 0) widths_[Pieces] = std::max(widths_[Pieces] - missing, widths_[Pieces] / 2);
-  taken = 0;
-  for (int c = 0; c < Columns; ++c) {
-    if (c != Name) taken += widths_[c];
-  }
-  widths_[Name] = std::max(m_.width - taken, narrowest / 2);
+  return m_.width - taken;
 }
 
 double PersonsTable::Left(Column column) const {

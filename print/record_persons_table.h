@@ -34,6 +34,8 @@ class PersonsTable {
   enum Column { Number, Name, Amount, Count, Pieces, Subtotal, Date, Signature, Line, Columns };
 
   void FitColumns(const RecordFacts& facts);
+  // The width left for the name by the other columns.
+  double NameRoom() const;
   // Makes room for one more row, on the next page where this one is full.
   double NextRow();
   void BreakPage();

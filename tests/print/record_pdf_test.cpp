@@ -6,6 +6,8 @@
 #include "reports/payroll_run.h"
 
 #include <QBuffer>
+#include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <sstream>
@@ -32,17 +34,32 @@ struct Record {
   }
 
   QByteArray Pdf(const std::string& secondList = "") const {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    print::WritePdf(print::RecordDocument(facts, Pass(secondList)), buffer);
+    return bytes;
+  }
+
+  // Only the first page, as a printer asked for it.
+  QByteArray FirstPage() const {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(1200);
+    writer.setPageLayout(print::RecordDocument(facts, Pass()).pages->Layout());
+    print::PaintRecord(facts, Pass(), writer, {1, 1});
+    return bytes;
+  }
+
+  print::EnvelopePass Pass(const std::string& secondList = "") const {
     const std::string second = secondList.empty() ? list_ : secondList;
-    const print::EnvelopePass pass = [this, second](const EnvelopeSink& paid) {
+    return [this, second](const EnvelopeSink& paid) {
       std::istringstream in(second);
       UnpayableLines unpayable;
       PayPersonsList(in, breakdown_, paid, unpayable);
     };
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    print::WritePdf(print::RecordDocument(facts, pass), buffer);
-    return bytes;
   }
 
   print::RecordFacts facts;
@@ -82,6 +99,23 @@ class RecordPdfTest : public QObject {
                qPrintable(QString::number(c.persons) + ": " + last.join('\n')));
       QVERIFY2(pdf.Lines().contains(QString::fromUtf8(c.sum)), c.sum);
     }
+  }
+
+  // The widest amounts and counts narrow the other columns: a long name is cut short, the
+  // pieces of an envelope never.
+  void APieceIsNeverCutShort() {
+    const Record record(
+        "Name;Betrag;Anzahl\nAushilfen mit einem sehr langen Namen aus der Abteilung Lager und "
+        "Versand;388,88;999999\nKurz;9.999.999,99;3\n");
+    const QStringList lines = PdfReader(record.FirstPage()).Lines(1);
+    const QString all = lines.join(' ');
+    // The name's lines stand between the pieces' lines, so the pieces are found in order.
+    const QRegularExpression pieces(QString::fromUtf8(
+        "1 Aushilfen.*1×200,.*1×100,.*1×50,.*1×20,.*1×10,.*1×5,.*1×2,.*1×1,.*1×0,50,.*1×0,20,.*"
+        "1×0,10,.*1×0,05,.*1×0,02,.*1×0,01 .*2 Aushilfen"));
+    QVERIFY2(pieces.match(all).hasMatch(), qPrintable(lines.join('\n')));
+    QVERIFY(!all.contains(QString::fromUtf8("×…")) && !all.contains(QString::fromUtf8(",…")));
+    QVERIFY(all.contains(QString::fromUtf8("…")));
   }
 
   // A list that changed between the two readings would not match the pages counted.
