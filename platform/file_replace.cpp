@@ -1,5 +1,6 @@
 #include "platform/file_replace.h"
 
+#include "platform/descriptor_write.h"
 #include "platform/escape_controls.h"
 #include "platform/platform_error.h"
 #include "platform/utf8.h"
@@ -214,18 +215,8 @@ bool ReplaceTarget(const fs::path& target, const Contents& contents,
 
 #else
 
-bool WriteBytes(int file, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(file, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
 bool WriteAll(int file, const Contents& contents) {
-  return contents.Each([file](std::string_view bytes) { return WriteBytes(file, bytes); });
+  return contents.Each([file](std::string_view bytes) { return WriteToDescriptor(file, bytes); });
 }
 
 bool Close(int file) {

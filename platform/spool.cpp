@@ -1,5 +1,7 @@
 #include "platform/spool.h"
 
+#include "platform/descriptor_write.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -63,15 +65,7 @@ class DescriptorSpoolFile : public SpoolFile {
   explicit DescriptorSpoolFile(int descriptor) : descriptor_(descriptor) {}
   ~DescriptorSpoolFile() override { close(descriptor_); }
 
-  bool Append(std::string_view bytes) override {
-    while (!bytes.empty()) {
-      const ssize_t written = write(descriptor_, bytes.data(), bytes.size());
-      if (written < 0 && errno == EINTR) continue;
-      if (written <= 0) return false;
-      bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-  }
+  bool Append(std::string_view bytes) override { return WriteToDescriptor(descriptor_, bytes); }
 
   long long ReadAt(std::uint64_t offset, char* into, std::size_t size) override {
     for (;;) {
