@@ -1,8 +1,8 @@
 #include "bench/ratio_main.h"
 #include "core/exact_breakdown.h"
 #include "core/sheet.h"
+#include "reports/payroll_format.h"
 #include "reports/payroll_run.h"
-#include "reports/payroll_writer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 #include "core/denominations.h"
 #include "core/payout_rules.h"
 #include "print/record.h"
-#include "reports/payroll_writer.h"
+#include "reports/payroll_format.h"
 
 #include <stdexcept>
 #include <string>

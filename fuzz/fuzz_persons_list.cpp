@@ -1,7 +1,7 @@
 #include "core/exact_breakdown.h"
 #include "fuzz_check.h"
 #include "platform/utf8.h"
-#include "reports/payroll_writer.h"
+#include "reports/payroll_format.h"
 #include "reports/persons_list.h"
 
 #include <cstddef>

@@ -4,15 +4,11 @@
 #include "core/payroll.h"
 #include "platform/spool.h"
 
-#include <memory>
 #include <ostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace pavenzo {
-
-enum class PayrollFormat { Text, Csv, Json };
 
 // Writes a payout: as text for reading, as CSV for a spreadsheet, as JSON for programs. The
 // output is the part before the envelopes (which may need the totals), the envelopes, and the
@@ -59,11 +55,5 @@ class PayrollWriter {
   Spool held_;
   std::ostream* straight_ = nullptr;
 };
-
-// `set` names the denominations that may appear (the CSV has a column for each); with
-// `envelopes` false the output has no envelope part. Text ends its lines with `textLineEnd`.
-std::unique_ptr<PayrollWriter> MakePayrollWriter(PayrollFormat format, DenominationSet set,
-                                                 bool envelopes,
-                                                 std::string_view textLineEnd = "\n");
 
 }  // namespace pavenzo

@@ -1,5 +1,4 @@
-#include "reports/payroll_writer.h"
-
+#include "reports/payroll_format.h"
 #include "reports/payroll_run.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,22 @@
+#include "reports/payroll_format.h"
+
+#include "reports/payroll_csv.h"
+#include "reports/payroll_json.h"
+#include "reports/payroll_text.h"
+
+namespace pavenzo {
+
+std::unique_ptr<PayrollWriter> MakePayrollWriter(PayrollFormat format, DenominationSet set,
+                                                 bool envelopes, std::string_view textLineEnd) {
+  switch (format) {
+    case PayrollFormat::Csv:
+      return std::make_unique<PayrollCsvWriter>(set, envelopes);
+    case PayrollFormat::Json:
+      return std::make_unique<PayrollJsonWriter>(envelopes);
+    case PayrollFormat::Text:
+      break;
+  }
+  return std::make_unique<PayrollTextWriter>(envelopes, textLineEnd);
+}
+
+}  // namespace pavenzo
