@@ -161,13 +161,13 @@ int PayPersonsList(const PayrollChoice& choice, Streams streams) {
   });
 }
 
-int PaySheet(const PayrollChoice& choice, const PayoutSheet& sheet, Streams streams) {
+int PayCalculatedSheet(const PayrollChoice& choice, const PayoutSheet& sheet, Streams streams) {
   const ExactBreakdown breakdown(PaidSet(choice));
   const auto writer =
       MakePayrollWriter(choice.format, PaidSet(choice), choice.envelopes, NativeLineEnd);
   UnpayableLines unpayable;
   const PayrollTotals totals =
-      pavenzo::PaySheet(sheet, breakdown, choice.rules.minimum, SinkOf(choice, *writer), unpayable);
+      PaySheet(sheet, breakdown, choice.rules.minimum, SinkOf(choice, *writer), unpayable);
   return Write(choice, totals, unpayable, *writer, streams.out);
 }
 
@@ -175,8 +175,8 @@ PayrollPlan SheetPlan(const PayrollChoice& choice, const PayoutSheet& sheet) {
   const ExactBreakdown breakdown(PaidSet(choice));
   UnpayableLines unpayable;
   std::vector<Envelope> envelopes;
-  const PayrollTotals totals = pavenzo::PaySheet(sheet, breakdown, choice.rules.minimum,
-                                                 Collect(choice.envelopes, envelopes), unpayable);
+  const PayrollTotals totals = PaySheet(sheet, breakdown, choice.rules.minimum,
+                                        Collect(choice.envelopes, envelopes), unpayable);
   return Planned(choice, totals, std::move(envelopes), unpayable);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/arguments.h"
-#include "cli/report_command.h"
+#include "cli/command_io.h"
 #include "core/payroll.h"
 #include "core/sheet.h"
 #include "reports/payroll_run.h"
@@ -14,7 +14,7 @@ namespace pavenzo::cli {
 // The payout of a persons list, or of a calculated sheet with the choices made. The output is
 // written only when every line could be paid; otherwise a Stop names what went wrong.
 int PayPersonsList(const PayrollChoice& choice, Streams streams);
-int PaySheet(const PayrollChoice& choice, const PayoutSheet& sheet, Streams streams);
+int PayCalculatedSheet(const PayrollChoice& choice, const PayoutSheet& sheet, Streams streams);
 
 // "Datei liste.csv" or "Die Standardeingabe", as messages name the list.
 std::string PersonsListName(const PayrollChoice& choice);

@@ -1,8 +1,8 @@
 #include "cli/pdf_list_source.h"
 
+#include "cli/command_io.h"
 #include "cli/command_stop.h"
 #include "cli/payroll_command.h"
-#include "cli/report_command.h"
 #include "platform/system_input.h"
 #include "reports/persons_list.h"
 #include "reports/workbook_error.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cli/arguments.h"
+#include "cli/command_io.h"
 #include "cli/pdf_output.h"
-#include "cli/report_command.h"
 
 namespace pavenzo::cli {
 

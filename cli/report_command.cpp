@@ -154,7 +154,7 @@ int Payroll(const Arguments& arguments, Streams streams, const PdfSupport& pdf) 
   PayoutSheet sheet;
   Load(sheet, arguments.file, streams.in);
   Calculate(sheet);
-  return PaySheet(arguments.payroll, sheet, streams);
+  return PayCalculatedSheet(arguments.payroll, sheet, streams);
 }
 
 int Dispatch(const Arguments& arguments, Streams streams, automation::Automation& automation,
