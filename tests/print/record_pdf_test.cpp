@@ -6,6 +6,8 @@
 #include "reports/payroll_run.h"
 
 #include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTest>
@@ -50,6 +52,19 @@ struct Record {
     writer.setResolution(1200);
     writer.setPageLayout(print::RecordDocument(facts, Pass()).pages->Layout());
     print::PaintRecord(facts, Pass(), writer, {1, 1});
+    return bytes;
+  }
+
+  // The whole record on smaller paper, where its tables no longer fit on a page.
+  QByteArray OnPaper(const QPageSize& paper) const {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(1200);
+    writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                                     QPageLayout::Millimeter));
+    print::PaintRecord(facts, Pass(), writer);
     return bytes;
   }
 
@@ -116,6 +131,32 @@ class RecordPdfTest : public QObject {
     QVERIFY2(pieces.match(all).hasMatch(), qPrintable(lines.join('\n')));
     QVERIFY(!all.contains(QString::fromUtf8("×…")) && !all.contains(QString::fromUtf8(",…")));
     QVERIFY(all.contains(QString::fromUtf8("…")));
+  }
+
+  // A table longer than the page goes on on the next one under its heading with
+  // "(Fortsetzung)" and its column heads.
+  void ALongTableGoesOnUnderItsHeading() {
+    const Record record("Anna;388,88\n");
+    // Wide enough for the tables, too low for the totals' sixteen rows.
+    const PdfReader pdf(record.OnPaper(QPageSize(QSizeF(150, 100), QPageSize::Millimeter)));
+    const QStringList lines = pdf.Lines();
+    const int pages = pdf.Info(QStringLiteral("Pages")).toInt();
+    QStringList continued;
+    for (int page = 1; page <= pages; ++page) {
+      const QStringList onPage = pdf.Lines(page);
+      const qsizetype at =
+          onPage.indexOf(QString::fromUtf8("Stückelung aller Umschläge (Fortsetzung)"));
+      if (at < 0) continue;
+      continued << onPage[at + 1];
+      // The page before holds the table's start and ends with a row of it above its foot.
+      const QStringList before = pdf.Lines(page - 1);
+      QVERIFY2(before.contains(QString::fromUtf8("Stückelung aller Umschläge")) &&
+                   before.size() > 2 &&
+                   before.at(before.size() - 2) != QString::fromUtf8("Stückelung Anzahl Wert"),
+               qPrintable(before.join('\n')));
+    }
+    QCOMPARE(continued, QStringList{QString::fromUtf8("Stückelung Anzahl Wert")});
+    QVERIFY(lines.contains(QString::fromUtf8("Prüfsumme 14 388,88 €")));
   }
 
   // A list that changed between the two readings would not match the pages counted.
