@@ -9,6 +9,7 @@
 #include "reports/payroll_format.h"
 #include "reports/payroll_run.h"
 #include "reports/persons_list.h"
+#include "reports/persons_list_file.h"
 #include "reports/workbook_error.h"
 #include "reports/workbook_list.h"
 
@@ -82,20 +83,20 @@ auto Caught(const std::string& source, const Read& read) {
   }
 }
 
-// Reads the list from its file or standard input with `read`; its failures become the
-// command's.
+// Reads the list from its file or standard input with `read`, which also sees the file of a CSV
+// list (else nothing); its failures become the command's.
 template <typename Read>
 auto ReadList(const PayrollChoice& choice, Streams streams, const Read& read) {
   const std::string source = PersonsListName(choice);
   return Caught(source, [&] {
     if (choice.persons == "-") {
       PersonsListInput input(streams.in, {}, choice.sheet);
-      return read(input.Bytes());
+      return read(input.Bytes(), nullptr);
     }
     SystemInput file(choice.persons);
     if (!file.is_open()) throw Stop{Unreadable, source + " kann nicht geöffnet werden"};
     PersonsListInput input(file, choice.persons, choice.sheet);
-    return read(input.Bytes());
+    return read(input.Bytes(), input.IsWorkbook() ? nullptr : &file);
   });
 }
 
@@ -135,18 +136,29 @@ int PayPersonsList(const PayrollChoice& choice, Streams streams) {
   const ExactBreakdown breakdown(PaidSet(choice));
   const auto writer =
       MakePayrollWriter(choice.format, PaidSet(choice), choice.envelopes, NativeLineEnd);
-  return ReadList(choice, streams, [&](std::istream& list) -> int {
+  return ReadList(choice, streams, [&](std::istream& list, SystemInput* file) -> int {
     UnpayableLines unpayable;
+    // Only the totals, which a file may give faster in parts.
+    const auto totalsOnly = [&] {
+      const std::vector<MinimumPieces>& minimum = choice.rules.minimum;
+      if (file != nullptr) {
+        return PayPersonsListFile(list, *file, breakdown, minimum, {}, unpayable);
+      }
+      return pavenzo::PayPersonsList(list, breakdown, minimum, {}, unpayable);
+    };
+    if (!choice.envelopes) {
+      const PayrollTotals totals = totalsOnly();
+      return Write(choice, totals, unpayable, *writer, streams.out);
+    }
     // A list that can be read again needs no envelope held: the totals come from a first
     // reading, the envelopes from a second one straight to the output.
-    const std::streampos start = choice.envelopes ? list.tellg() : std::streampos(-1);
+    const std::streampos start = list.tellg();
     if (start == std::streampos(-1)) {
       const PayrollTotals totals = pavenzo::PayPersonsList(list, breakdown, choice.rules.minimum,
                                                            SinkOf(choice, *writer), unpayable);
       return Write(choice, totals, unpayable, *writer, streams.out);
     }
-    const PayrollTotals totals =
-        pavenzo::PayPersonsList(list, breakdown, choice.rules.minimum, {}, unpayable);
+    const PayrollTotals totals = totalsOnly();
     CheckPaid(choice, totals, unpayable);
     const std::vector<BankOrderLine> order = BankOrder(totals.pieces, choice.packSizes);
     list.clear();

@@ -21,6 +21,8 @@ class SystemInput : public std::istream {
   SystemInput& operator=(const SystemInput&) = delete;
 
   bool is_open() const { return buffer_.descriptor >= 0; }
+  // For reading parts of the file at their place (FilePart).
+  int Descriptor() const { return buffer_.descriptor; }
 
  private:
   class Buffer : public std::streambuf {

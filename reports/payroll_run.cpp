@@ -76,6 +76,12 @@ PayrollTotals PayPersonsList(std::istream& list, const ExactBreakdown& breakdown
                              const std::vector<MinimumPieces>& minimum, const EnvelopeSink& paid,
                              UnpayableLines& unpayable) {
   PersonsListReader reader(list);
+  return PayPersonsList(reader, breakdown, minimum, paid, unpayable);
+}
+
+PayrollTotals PayPersonsList(PersonsListReader& reader, const ExactBreakdown& breakdown,
+                             const std::vector<MinimumPieces>& minimum, const EnvelopeSink& paid,
+                             UnpayableLines& unpayable) {
   Payer payer(breakdown, minimum);
   Payee payee;
   while (reader.Next(payee)) payer.Pay(payee, paid, unpayable);

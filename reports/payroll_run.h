@@ -5,6 +5,7 @@
 #include "core/payout_rules.h"
 #include "core/payroll.h"
 #include "core/sheet.h"
+#include "reports/persons_list.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -36,6 +37,10 @@ PayrollTotals PayPersonsList(std::istream& list, const ExactBreakdown& breakdown
 // The same with at least so many pieces of some denominations in each envelope, where its amount
 // allows (none: as above).
 PayrollTotals PayPersonsList(std::istream& list, const ExactBreakdown& breakdown,
+                             const std::vector<MinimumPieces>& minimum, const EnvelopeSink& paid,
+                             UnpayableLines& unpayable);
+// The same with a reader already made, which may read one part of a list.
+PayrollTotals PayPersonsList(PersonsListReader& reader, const ExactBreakdown& breakdown,
                              const std::vector<MinimumPieces>& minimum, const EnvelopeSink& paid,
                              UnpayableLines& unpayable);
 

@@ -167,6 +167,29 @@ PersonsListReader::PersonsListReader(std::istream& bytes)
                            "(UTF-8 oder Windows-1252) speichern");
   }
   DetectSeparator();
+  ClassifyBytes();
+}
+
+PersonsListReader::PersonsListReader(std::istream& bytes, const PersonsListLayout& layout)
+    : bytes_(bytes),
+      buffer_(BlockSize + 1),
+      separator_(layout.separator),
+      utf8Only_(layout.utf8Only),
+      headerChecked_(true),
+      asPart_(true),
+      nameColumn_(layout.nameColumn),
+      amountColumn_(layout.amountColumn),
+      countColumn_(layout.countColumn),
+      hasCountColumn_(layout.hasCountColumn) {
+  ReadMore();
+  ClassifyBytes();
+}
+
+PersonsListLayout PersonsListReader::Layout() const {
+  return {separator_, utf8Only_, nameColumn_, amountColumn_, countColumn_, hasCountColumn_};
+}
+
+void PersonsListReader::ClassifyBytes() {
   for (int ch = 0; ch < 256; ++ch) {
     // A quote, a zero byte and the line ends stop the quick scan of a line; the slow one knows
     // what to make of them.
@@ -477,6 +500,7 @@ std::int64_t PersonsListReader::AmountOf(std::string_view text) {
   // A list of nothing but zeros is no payout at all, which its caller says; a zero among
   // amounts would make an empty envelope.
   if (*cents == 0) {
+    if (asPart_) throw PersonsListPartUnsure();
     if (paysSomething_)
       throw PersonsListError(At(line_, amountColumn_) + Quoted(text) +
                              " ist 0 € und zahlt nichts aus");
@@ -494,15 +518,32 @@ std::int64_t PersonsListReader::AmountOf(std::string_view text) {
   return *cents;
 }
 
+bool PersonsListReader::LineIsEmpty() const {
+  for (const std::string_view field : fields_) {
+    if (!Trim(field).empty()) return false;
+  }
+  return true;
+}
+
+bool PersonsListReader::ReadStart() {
+  while (!headerChecked_) {
+    if (!ReadRecord()) return false;
+    if (LineIsEmpty()) continue;
+    headerChecked_ = true;
+    startPending_ = !TakeHeader();
+  }
+  return true;
+}
+
 bool PersonsListReader::Next(Payee& payee) {
   for (;;) {
-    if (!ReadRecord()) return false;
-    bool empty = true;
-    for (std::size_t i = 0; i < fields_.size() && empty; ++i) empty = Trim(Field(i)).empty();
-    if (empty) continue;
-    if (!headerChecked_) {
-      headerChecked_ = true;
-      if (TakeHeader()) continue;
+    if (!headerChecked_ && !ReadStart()) return false;
+    if (startPending_) {
+      startPending_ = false;
+    } else if (!ReadRecord()) {
+      return false;
+    } else if (LineIsEmpty()) {
+      continue;
     }
     payee.line = line_;
     const std::string_view name = Trim(Field(nameColumn_));

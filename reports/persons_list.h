@@ -23,6 +23,26 @@ class PersonsListUnreadable : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A part of a list read on its own met what only a reader from the list's start may judge: a
+// zero amount, which is refused or not by what the rest of the list pays. (A quote needs no
+// such care: where a cut falls inside a quoted field, the part before it ends in a quote left
+// open, which it refuses.)
+class PersonsListPartUnsure : public std::exception {
+ public:
+  const char* what() const noexcept override { return "persons list part unsure"; }
+};
+
+// What the start of a list says about all its lines: their separator, their encoding and the
+// places of the columns.
+struct PersonsListLayout {
+  char separator = ';';
+  bool utf8Only = false;
+  std::size_t nameColumn = 0;
+  std::size_t amountColumn = 1;
+  std::size_t countColumn = 2;
+  bool hasCountColumn = true;
+};
+
 // Reads a persons list as spreadsheets save it, one line at a time, so any number of lines fits
 // in the same memory: separator ";", tab or "," (whichever the first line holds, in that order),
 // quoted fields that may hold the separator, doubled quotes and line ends, CR LF or LF. With a
@@ -36,6 +56,19 @@ class PersonsListUnreadable : public std::runtime_error {
 class PersonsListReader {
  public:
   explicit PersonsListReader(std::istream& bytes);
+  // A later part of a list whose start gave `layout`, from the start of a line on; its lines
+  // are numbered from 1. Raises PersonsListPartUnsure where the part cannot be judged alone.
+  PersonsListReader(std::istream& bytes, const PersonsListLayout& layout);
+
+  // Reads up to the first line that holds anything and takes it for the header if it is one;
+  // false when the list ends before. The layout is known after it.
+  bool ReadStart();
+  PersonsListLayout Layout() const;
+  // From here on the reader raises PersonsListPartUnsure as a later part's does, for a reader of
+  // the first part.
+  void ReadAsPart() { asPart_ = true; }
+  // Lines read so far, empty ones too.
+  std::uint64_t Lines() const { return line_; }
 
   // The next line that holds anything; false at the end of the list. Raises PersonsListError
   // for a line that cannot be used and PersonsListUnreadable for a read error.
@@ -52,6 +85,8 @@ class PersonsListReader {
     bool unquoted;  // in the scratch text, where doubled quotes became one
   };
 
+  void ClassifyBytes();
+  bool LineIsEmpty() const;
   bool ReadMore();
   void CheckUtf8();
   bool ReadRecord();
@@ -82,6 +117,9 @@ class PersonsListReader {
   Kind kinds_[256] = {};
   bool utf8Only_ = false;
   bool headerChecked_ = false;
+  // The first line with anything in it, read by ReadStart and not yet handed out.
+  bool startPending_ = false;
+  bool asPart_ = false;
   std::uint64_t line_ = 0;
   // The fields of the current line: where they stand, then as text.
   std::vector<FieldSpan> spans_;
