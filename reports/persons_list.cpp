@@ -7,13 +7,21 @@
 #include "reports/persons_list_amount.h"
 #include "reports/workbook_cells.h"
 
+#include <bit>
 #include <cstring>
 #include <optional>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace pavenzo {
 namespace {
 
 constexpr std::size_t BlockSize = 1 << 18;
+// Room after the bytes read: for the line end that stops every quick scan, and for the scan's
+// last 64 bytes, which may reach beyond it.
+constexpr std::size_t ScanSlack = 64;
 // A line of a persons list is a few dozen bytes; a longer one is no list, and refusing it keeps
 // an unclosed quote from filling the memory.
 constexpr std::size_t MaxLineBytes = 1 << 20;
@@ -31,16 +39,7 @@ bool IsBlankAt(std::string_view text, std::size_t pos, std::size_t& length) {
   return false;
 }
 
-bool MayBeBlankAtEnds(std::string_view text) {
-  const auto IsBlankByte = [](char ch) {
-    return ch == ' ' || ch == '\t' || ch == '\xC2' || ch == '\xA0';
-  };
-  return !text.empty() && (IsBlankByte(text.front()) || IsBlankByte(text.back()));
-}
-
-std::string_view Trim(std::string_view text) {
-  // Most fields have nothing to take off.
-  if (!MayBeBlankAtEnds(text)) return text;
+std::string_view TrimBlanks(std::string_view text) {
   std::size_t length = 0;
   while (!text.empty() && IsBlankAt(text, 0, length)) text.remove_prefix(length);
   while (!text.empty()) {
@@ -53,6 +52,16 @@ std::string_view Trim(std::string_view text) {
     }
   }
   return text;
+}
+
+bool MayBeBlank(char ch) {
+  return ch == ' ' || ch == '\t' || ch == '\xC2' || ch == '\xA0';
+}
+
+// Most fields have nothing to take off, which two looks tell.
+inline std::string_view Trim(std::string_view text) {
+  if (text.empty() || (!MayBeBlank(text.front()) && !MayBeBlank(text.back()))) return text;
+  return TrimBlanks(text);
 }
 
 bool IsAscii(std::string_view text) {
@@ -116,14 +125,22 @@ std::string AtLine(std::uint64_t line) {
   return "Zeile " + std::to_string(line) + ": ";
 }
 
-// `place` names the field, as "Zeile 3, Anzahl: ".
-std::uint32_t CountOf(std::string_view text, const std::string& place) {
-  if (Trim(text).empty()) return 1;
-  const std::optional<std::int64_t> count = ParseCount(Trim(text));
-  if (!count || *count < 1) {
-    throw PersonsListError(place + Quoted(text) + " ist keine gültige Anzahl (1 bis 999999)");
+// The count of a line, 1 where none is written, 0 for text that is no count.
+std::uint32_t CountOf(std::string_view text) {
+  const std::string_view trimmed = Trim(text);
+  if (trimmed.empty()) return 1;
+  // Up to six digits, the usual count, read here; anything else as counts are read everywhere.
+  if (trimmed.size() <= 6) {
+    std::uint32_t digits = 0;
+    bool allDigits = true;
+    for (char ch : trimmed) {
+      allDigits = allDigits && ch >= '0' && ch <= '9';
+      digits = digits * 10 + static_cast<std::uint32_t>(ch - '0');
+    }
+    if (allDigits && digits >= 1) return digits;
   }
-  return static_cast<std::uint32_t>(*count);
+  const std::optional<std::int64_t> count = ParseCount(trimmed);
+  return count && *count >= 1 ? static_cast<std::uint32_t>(*count) : 0;
 }
 
 int SheetRowsIndex() {
@@ -155,7 +172,9 @@ void MarkAsSheetRows(std::ios_base& stream) {
 }
 
 PersonsListReader::PersonsListReader(std::istream& bytes)
-    : bytes_(bytes), sheetRows_(bytes.iword(SheetRowsIndex()) != 0), buffer_(BlockSize + 1) {
+    : bytes_(bytes),
+      sheetRows_(bytes.iword(SheetRowsIndex()) != 0),
+      buffer_(BlockSize + ScanSlack) {
   ReadMore();
   const std::string_view start(buffer_.data() + pos_, end_ - pos_);
   if (start.substr(0, 3) == "\xEF\xBB\xBF") {
@@ -172,7 +191,7 @@ PersonsListReader::PersonsListReader(std::istream& bytes)
 
 PersonsListReader::PersonsListReader(std::istream& bytes, const PersonsListLayout& layout)
     : bytes_(bytes),
-      buffer_(BlockSize + 1),
+      buffer_(BlockSize + ScanSlack),
       separator_(layout.separator),
       utf8Only_(layout.utf8Only),
       headerChecked_(true),
@@ -208,9 +227,9 @@ bool PersonsListReader::ReadMore() {
   utf8Until_ = utf8Until_ > pos_ ? utf8Until_ - pos_ : 0;
   pos_ = 0;
   end_ = left;
-  // One byte stays free after the bytes for the line end that ends every quick scan.
-  if (buffer_.size() - end_ < BlockSize / 2) buffer_.resize(end_ + BlockSize + 1);
-  bytes_.read(buffer_.data() + end_, static_cast<std::streamsize>(buffer_.size() - 1 - end_));
+  if (buffer_.size() - end_ < BlockSize / 2) buffer_.resize(end_ + BlockSize + ScanSlack);
+  bytes_.read(buffer_.data() + end_,
+              static_cast<std::streamsize>(buffer_.size() - ScanSlack - end_));
   const auto got = static_cast<std::size_t>(bytes_.gcount());
   if (bytes_.bad()) throw PersonsListUnreadable("Die Liste kann nicht gelesen werden");
   end_ += got;
@@ -353,18 +372,51 @@ void PersonsListReader::DecodeLine(std::string_view raw) {
   lineIsWindows1252_ = true;
 }
 
+// One bit for each of the 64 bytes from `p` on, set where a separator, a quote, a zero byte, a
+// CR or an LF stands.
+std::uint64_t PersonsListReader::StopsAt(const char* p) const {
+  std::uint64_t stops = 0;
+#if defined(__SSE2__)
+  const __m128i separator = _mm_set1_epi8(separator_);
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i zero = _mm_setzero_si128();
+  for (int i = 0; i < 64; i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr));
+    const __m128i others =
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, separator),
+                     _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, zero)));
+    const auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(ends, others)));
+    stops |= static_cast<std::uint64_t>(found) << i;
+  }
+#else
+  for (int i = 0; i < 64; ++i) {
+    if (kinds_[static_cast<unsigned char>(p[i])] != Kind::Plain) stops |= std::uint64_t{1} << i;
+  }
+#endif
+  return stops;
+}
+
 // The usual line, UTF-8 with neither quotes nor a zero byte and wholly read: its fields are
 // found where they stand in one scan. False, and nothing taken, for any other line.
 bool PersonsListReader::ReadPlainRecord() {
   const char* data = buffer_.data();
-  const char* p = data + pos_;
-  const char* field = p;
+  const char* field = data + pos_;
+  const char* p = nullptr;
   fields_.clear();
-  for (;;) {
-    while (kinds_[static_cast<unsigned char>(*p)] == Kind::Plain) ++p;
-    if (*p != separator_) break;
-    fields_.emplace_back(field, static_cast<std::size_t>(p - field));
-    field = ++p;
+  // The places of interest 64 bytes at a time, which mostly hold the whole line.
+  for (const char* window = field; p == nullptr; window += 64) {
+    for (std::uint64_t stops = StopsAt(window); stops != 0; stops &= stops - 1) {
+      const char* stop = window + std::countr_zero(stops);
+      if (*stop != separator_) {
+        p = stop;
+        break;
+      }
+      fields_.emplace_back(field, static_cast<std::size_t>(stop - field));
+      field = stop + 1;
+    }
   }
   const auto lineEnd = static_cast<std::size_t>(p - data);
   if (lineEnd == end_ || lineEnd > utf8Until_ || lineEnd - pos_ > MaxLineBytes) return false;
@@ -486,20 +538,23 @@ void PersonsListReader::CheckName(std::string_view name) const {
 
 std::int64_t PersonsListReader::AmountOf(std::string_view text) {
   std::string_view amount = Trim(text);
-  if (amount.substr(0, 3) == "€") amount = Trim(amount.substr(3));
-  if (amount.size() >= 3 && amount.substr(amount.size() - 3) == "€") {
+  // "€" is E2 82 AC in UTF-8.
+  if (amount.size() >= 3 && amount.front() == '\xE2' && amount.substr(0, 3) == "€") {
+    amount = Trim(amount.substr(3));
+  }
+  if (amount.size() >= 3 && amount.back() == '\xAC' && amount.substr(amount.size() - 3) == "€") {
     amount = Trim(amount.substr(0, amount.size() - 3));
   }
   if (amount.empty()) throw PersonsListError(At(line_, amountColumn_) + "fehlt");
-  const std::optional<std::int64_t> cents = PersonsListCents(amount);
-  if (!cents) {
+  const std::int64_t cents = PersonsListCents(amount);
+  if (cents == NotAnAmount) {
     throw PersonsListError(At(line_, amountColumn_) + Quoted(text) +
                            " ist kein gültiger Betrag (höchstens 9.999.999,99, "
                            "zwei Nachkommastellen, \".\" nur zwischen Tausendern)");
   }
   // A list of nothing but zeros is no payout at all, which its caller says; a zero among
   // amounts would make an empty envelope.
-  if (*cents == 0) {
+  if (cents == 0) {
     if (asPart_) throw PersonsListPartUnsure();
     if (paysSomething_)
       throw PersonsListError(At(line_, amountColumn_) + Quoted(text) +
@@ -515,7 +570,7 @@ std::int64_t PersonsListReader::AmountOf(std::string_view text) {
     }
     paysSomething_ = true;
   }
-  return *cents;
+  return cents;
 }
 
 bool PersonsListReader::LineIsEmpty() const {
@@ -551,7 +606,13 @@ bool PersonsListReader::Next(Payee& payee) {
     if (!linePlain_) CheckName(name);
     payee.name.assign(name);
     payee.amountCents = AmountOf(Field(amountColumn_));
-    payee.count = hasCountColumn_ ? CountOf(Field(countColumn_), At(line_, countColumn_)) : 1;
+    payee.count = hasCountColumn_ ? CountOf(Field(countColumn_)) : 1;
+    if (payee.count == 0) {
+      // The place is made only for a message: made for every line it would cost more than the
+      // line itself.
+      throw PersonsListError(At(line_, countColumn_) + Quoted(Field(countColumn_)) +
+                             " ist keine gültige Anzahl (1 bis 999999)");
+    }
     return true;
   }
 }

@@ -90,6 +90,7 @@ class PersonsListReader {
   bool ReadMore();
   void CheckUtf8();
   bool ReadRecord();
+  std::uint64_t StopsAt(const char* p) const;
   bool ReadPlainRecord();
   Split SplitLine(const char* data, std::size_t start, std::size_t size, bool final,
                   std::size_t& lineEnd, std::size_t& next);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace pavenzo {
@@ -10,7 +9,9 @@ namespace pavenzo {
 // else: digits, "." only between groups of three of them, and "," with one or two decimals
 // after digits. No sign, no exponent, no third decimal, up to 9.999.999,99. A list saved with
 // English separators ("1,000" for a thousand) would otherwise pay a thousandth of what it says.
-// Nothing for any other text; blanks and a euro sign are the caller's to take off.
-std::optional<std::int64_t> PersonsListCents(std::string_view amount);
+// NotAnAmount for any other text; blanks and a euro sign are the caller's to take off. (A plain
+// number comes back in a register, where an optional would be stored and loaded on every line.)
+inline constexpr std::int64_t NotAnAmount = -1;
+std::int64_t PersonsListCents(std::string_view amount);
 
 }  // namespace pavenzo
