@@ -19,6 +19,9 @@ namespace pavenzo {
 namespace {
 
 constexpr std::size_t BlockSize = 1 << 18;
+// A later part of a list is read in smaller blocks: up to eight of them are read at once, and
+// the memory stays small.
+constexpr std::size_t PartBlockSize = 1 << 15;
 // Room after the bytes read: for the line end that stops every quick scan, and for the scan's
 // last 64 bytes, which may reach beyond it.
 constexpr std::size_t ScanSlack = 64;
@@ -174,7 +177,8 @@ void MarkAsSheetRows(std::ios_base& stream) {
 PersonsListReader::PersonsListReader(std::istream& bytes)
     : bytes_(bytes),
       sheetRows_(bytes.iword(SheetRowsIndex()) != 0),
-      buffer_(BlockSize + ScanSlack) {
+      buffer_(BlockSize + ScanSlack),
+      block_(BlockSize) {
   ReadMore();
   const std::string_view start(buffer_.data() + pos_, end_ - pos_);
   if (start.substr(0, 3) == "\xEF\xBB\xBF") {
@@ -191,7 +195,8 @@ PersonsListReader::PersonsListReader(std::istream& bytes)
 
 PersonsListReader::PersonsListReader(std::istream& bytes, const PersonsListLayout& layout)
     : bytes_(bytes),
-      buffer_(BlockSize + ScanSlack),
+      buffer_(PartBlockSize + ScanSlack),
+      block_(PartBlockSize),
       separator_(layout.separator),
       utf8Only_(layout.utf8Only),
       headerChecked_(true),
@@ -227,7 +232,7 @@ bool PersonsListReader::ReadMore() {
   utf8Until_ = utf8Until_ > pos_ ? utf8Until_ - pos_ : 0;
   pos_ = 0;
   end_ = left;
-  if (buffer_.size() - end_ < BlockSize / 2) buffer_.resize(end_ + BlockSize + ScanSlack);
+  if (buffer_.size() - end_ < block_ / 2) buffer_.resize(end_ + block_ + ScanSlack);
   bytes_.read(buffer_.data() + end_,
               static_cast<std::streamsize>(buffer_.size() - ScanSlack - end_));
   const auto got = static_cast<std::size_t>(bytes_.gcount());

@@ -109,6 +109,7 @@ class PersonsListReader {
   std::istream& bytes_;
   bool sheetRows_ = false;
   std::vector<char> buffer_;
+  std::size_t block_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   bool atEnd_ = false;
