@@ -36,7 +36,7 @@ printf '%8s %6s | %-28s | %-28s | %s\n' persons pages "ours s (min med) peak MB"
 for persons in 1000 10000 100000; do
   awk -v n="$persons" 'BEGIN {
     srand(7); print "Name;Betrag;Anzahl"
-    for (i = 1; i <= n; i++) printf "Mitarbeiterin Nr. %d;%d,%02d;1\n", i, 1 + int(rand() * 3000), int(rand() * 100)
+    for (i = 1; i <= n; i++) printf "Mitarbeiterin %d;%d,%02d;1\n", i, 1 + int(rand() * 3000), int(rand() * 100)
   }' >"$work/list.csv"
   : >"$work/ours" && : >"$work/reference"
   for _ in $(seq 1 "$runs"); do

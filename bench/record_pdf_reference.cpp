@@ -2,8 +2,8 @@
 // same pages from the same persons list. It reads the list with a bare split at ";", takes the
 // greedy breakdown (exact for all denominations), and draws per page what the record draws:
 // the running head and its rule, the column headings on grey, 25 rows of number, name, amount,
-// count, pieces in two lines and the list's line, the carried sums, the grid and the foot. No
-// checks, no wrapping by measure, no tail: what is left is the cost of painting itself.
+// count, pieces in up to three lines and the list's line, the carried sums, the grid and the foot.
+// No checks, no wrapping by measure, no tail: what is left is the cost of painting itself.
 //   record_pdf_reference LIST.csv OUTPUT.pdf
 #include <QFile>
 #include <QFont>
@@ -32,7 +32,7 @@ struct Row {
   QString name;
   QString amount;
   QString count;
-  QString pieces[2];
+  std::vector<QString> pieces;
   QString line;
 };
 
@@ -74,17 +74,20 @@ Row RowOf(const std::string& line, long long number) {
   long long rest = CentsOf(amount);
   row.amount = QString::fromUtf8(amount) + QString::fromUtf8("\u00A0€");
   row.count = QStringLiteral("1");
-  QString pieces;
+  // As many items on a line as the column holds, counted in characters rather than measured.
+  constexpr qsizetype LineCharacters = 32;
   for (std::size_t i = 0; i < Cents.size(); ++i) {
     const long long count = rest / Cents[i];
     rest %= Cents[i];
     if (count == 0) continue;
-    if (!pieces.isEmpty()) pieces += QStringLiteral(", ");
-    pieces += QString::number(count) + QChar(0xD7) + QLatin1String(Names[i]);
+    const QString item = QString::number(count) + QChar(0xD7) + QLatin1String(Names[i]);
+    if (row.pieces.empty() || row.pieces.back().size() + 2 + item.size() > LineCharacters) {
+      if (!row.pieces.empty()) row.pieces.back() += QLatin1Char(',');
+      row.pieces.push_back(item);
+    } else {
+      row.pieces.back() += QStringLiteral(", ") + item;
+    }
   }
-  const qsizetype half = pieces.indexOf(QLatin1Char(' '), pieces.size() / 2);
-  row.pieces[0] = half < 0 ? pieces : pieces.left(half);
-  row.pieces[1] = half < 0 ? QString() : pieces.mid(half + 1);
   row.line = QString::number(number);
   return row;
 }
@@ -165,9 +168,11 @@ int main(int argc, char** argv) {
       painter.drawText(QPointF(columns[3] * mm, base), row.count);
       painter.setFont(small);
       const double smallBase = y + 0.6 * mm + smallMetrics.ascent();
-      painter.drawText(QPointF(columns[4] * mm, smallBase), row.pieces[0]);
-      painter.drawText(QPointF(columns[4] * mm, smallBase + smallMetrics.lineSpacing()),
-                       row.pieces[1]);
+      double piecesBase = smallBase;
+      for (const QString& piecesLine : row.pieces) {
+        painter.drawText(QPointF(columns[4] * mm, piecesBase), piecesLine);
+        piecesBase += smallMetrics.lineSpacing();
+      }
       painter.drawText(QPointF(columns[8] * mm, smallBase), row.line);
       painter.drawLine(QPointF(0, y + rowHeight), QPointF(width, y + rowHeight));
       y += rowHeight;
