@@ -31,7 +31,9 @@ printf 'x' >"$work/bild.png"
 "$pavenzo" >"$work/pavenzo.log" 2>&1 &
 pavenzo_pid=$!
 pids+=($pavenzo_pid)
-window=$(xdotool search --sync --onlyvisible --pid "$pavenzo_pid" | head -1)
+# A program that ends before its window shows would leave xdotool waiting for ever.
+window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pavenzo_pid" | head -1) ||
+  fail "no window: $(cat "$work/pavenzo.log")"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 left=$X top=$Y
 visible() { xdotool search --onlyvisible --pid "$pavenzo_pid" 2>/dev/null | wc -l; }
@@ -45,7 +47,7 @@ drag() {
   shift 2
   "$source" 20 640 "$@" >"$work/answer" 2>/dev/null &
   local pid=$!
-  xdotool search --sync --onlyvisible --pid "$pid" >/dev/null
+  timeout 60 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null || fail "no drag source"
   xdotool mousemove 60 680 mousedown 1
   sleep 0.3
   [ -z "$vanish" ] || rm "$vanish"
@@ -71,23 +73,28 @@ background=(300 345) list=(120 150)
 [ "$(visible)" = 1 ] || fail "a refused drop opened a window"
 
 [ "$(drag "${background[@]}" "$work/woche.pvz")" = copy ] || fail "the value file was refused"
-sleep 0.5
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-xdotool key Return
-sleep 0.3
-xdotool key z
-sleep 0.5
-report=$(xclip -selection clipboard -o 2>/dev/null || true)
+# Calculated and copied until the list on the clipboard shows the file's total (a slow build
+# may still be loading).
+report=""
+for _ in $(seq 20); do
+  xdotool key Return
+  sleep 0.2
+  xdotool key z
+  sleep 0.3
+  report=$(xclip -selection clipboard -o 2>/dev/null || true)
+  grep -q '70.715,23' <<<"$report" && break
+done
 grep -q '70.715,23' <<<"$report" || fail "the dropped values were not loaded: $report"
 
 [ "$(drag --vanish "${list[@]}" "$work/weg.pvz")" = copy ] || fail "the vanished value file was refused"
-for _ in $(seq 30); do [ "$(visible)" -gt 1 ] && break; sleep 0.1; done
+for _ in $(seq 100); do [ "$(visible)" -gt 1 ] && break; sleep 0.1; done
 [ "$(visible)" -gt 1 ] || fail "a vanished value file gave no message"
 xdotool key Return
-for _ in $(seq 30); do [ "$(visible)" = 1 ] && break; sleep 0.1; done
+for _ in $(seq 100); do [ "$(visible)" = 1 ] && break; sleep 0.1; done
 
 [ "$(drag "${list[@]}" "$work/lohn.csv")" = copy ] || fail "the persons list was refused"
-for _ in $(seq 50); do [ "$(visible)" -gt 1 ] && break; sleep 0.1; done
+for _ in $(seq 100); do [ "$(visible)" -gt 1 ] && break; sleep 0.1; done
 [ "$(visible)" -gt 1 ] || fail "the persons list did not open its printing"
 xdotool key Escape
 kill -0 "$pavenzo_pid" || fail "the program ended"
