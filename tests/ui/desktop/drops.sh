@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Files dragged onto the real window on Xvfb, from a stand-in file manager, by xdotool's mouse:
 # a value file loads anywhere on the window (a bad one gives the load message), a persons list
-# onto the result list opens its printing, and anything else is refused.
+# onto the result list opens its printing, and anything else is refused. What was loaded and
+# read becomes the recent files.
 # drops.sh PAVENZO DRAG_SOURCE VALUE_FILE
 set -euo pipefail
 pavenzo=$1 source=$2 values=$3
@@ -98,4 +99,9 @@ for _ in $(seq 100); do [ "$(visible)" -gt 1 ] && break; sleep 0.1; done
 [ "$(visible)" -gt 1 ] || fail "the persons list did not open its printing"
 xdotool key Escape
 kill -0 "$pavenzo_pid" || fail "the program ended"
+
+# The files loaded and read are the recent ones in the settings, newest first; the one that
+# could not be loaded is not.
+recent=$(sed -n 's/^Dateien=//p' "$XDG_CONFIG_HOME/Pavenzo/Pavenzo.conf")
+[ "$recent" = "$work/lohn.csv, $work/woche.pvz" ] || fail "recent files: $recent"
 echo "drops: all taken and refused as expected"
