@@ -1,7 +1,10 @@
-# Cross build for 64-bit Windows with Debian's mingw-w64 (g++-mingw-w64-x86-64):
-#   cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
-# Builds everything that needs no Qt. The programs are linked statically, so each .exe runs
-# from its folder alone; the tests run under Wine (scripts/test-windows.sh).
+# Cross build for 64-bit Windows with Debian's mingw-w64 (g++-mingw-w64-x86-64-posix). With the
+# Qt for Windows that scripts/build-qt-windows.sh builds, Qt's toolchain file loads this one:
+#   cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=<Qt>/lib/cmake/Qt6/qt.toolchain.cmake \
+#     -DQT_CHAINLOAD_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DPAVENZO_ARTWORK_RENDER=...
+# Without Qt, this file alone and -DPAVENZO_WITH_QT=OFF build what needs no Qt. The programs use
+# mingw's runtime DLLs, as Qt does (cmake/WindowsRuntime.cmake); the tests run under Wine
+# (scripts/test-windows.sh).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -18,15 +21,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
-
-# Tests and test discovery run the programs through Wine.
-find_program(PAVENZO_WINE NAMES wine)
-if(PAVENZO_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${PAVENZO_WINE})
-endif()
-
-set(PAVENZO_WITH_QT OFF CACHE BOOL "Build the window (needs Qt 6)")
 set(PAVENZO_BENCH OFF CACHE BOOL "Build the benchmarks (needs Google Benchmark)")
 # Until the workbook libraries are cross-built for Windows, the Windows programs read CSV lists
 # only and say so when given a workbook.

@@ -54,9 +54,13 @@ QImage RawPixels(const QString& path, QSize pixels) {
   return image;
 }
 
-// The build draws every picture at one and two times its size.
-QImage Prerendered(const QString& name, QSize size, int scale) {
-  return RawPixels(QStringLiteral(":/artwork/%1x/%2.argb").arg(scale).arg(name), size * scale);
+// The build draws every picture at one and two times its size, and a Windows build also at the
+// ratios of Windows' scalings (1.25, 1.5, 1.75). The folder is named after the ratio ("1.25x"),
+// the size rounded as for any other ratio.
+QImage Prerendered(const QString& name, QSize size, qreal ratio) {
+  const QSize pixels(qRound(size.width() * ratio), qRound(size.height() * ratio));
+  return RawPixels(QStringLiteral(":/artwork/%1x/%2.argb").arg(QString::number(ratio), name),
+                   pixels);
 }
 
 // Any other ratio draws the SVG source at the exact pixel size; the SVG image plugin is loaded
@@ -75,12 +79,8 @@ QImage DrawnFromSource(const QString& name, QSize size, qreal ratio) {
 
 QPixmap Render(const QString& name, QSize size) {
   const qreal ratio = PixelRatio();
-  QImage image;
-  if (ratio == 1.0 || ratio == 2.0) {
-    image = Prerendered(name, size, static_cast<int>(ratio));
-  } else {
-    image = DrawnFromSource(name, size, ratio);
-  }
+  QImage image = Prerendered(name, size, ratio);
+  if (image.isNull()) image = DrawnFromSource(name, size, ratio);
   if (image.isNull()) return {};
   image.setDevicePixelRatio(ratio);
   return QPixmap::fromImage(std::move(image));

@@ -19,7 +19,14 @@ packages=(
 )
 for option in "$@"; do
   case $option in
-    --windows) packages+=(g++-mingw-w64-x86-64 wine wine64) ;;
+    # The Windows build: the posix-thread mingw compilers, Debian's Qt sources unpacked with
+    # dpkg-source (Debian's installed Qt serves as the host Qt), Wine for the tests, NSIS for the
+    # installer, and a window manager, the X clipboard and screenshots for the run of the installed
+    # program.
+    --windows)
+      packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+        dpkg-dev qt6-base-dev-tools wine wine64 nsis zip openbox xclip x11-utils imagemagick)
+      ;;
     # What bench/startup.sh needs besides the build.
     --bench) packages+=(hyperfine xdotool x11-utils python3) ;;
   esac

@@ -1,26 +1,31 @@
 #!/usr/bin/env bash
-# Cross-builds everything without Qt for 64-bit Windows (mingw-w64) into build-win and runs its
-# tests under Wine, among them the Word report through real COM against our fake Word server.
-# Wine gets a prefix of its own in a temporary folder and a wineserver that this script starts
-# and stops; nothing of another Wine session is touched. Needs no display and no input.
+# Cross-builds the whole program for 64-bit Windows (mingw-w64, with the Qt for Windows that
+# scripts/build-qt-windows.sh builds from Debian's sources) into build-win and runs its tests
+# under Wine, among them the window's and the Word report through real COM against our fake Word
+# server; then packs the zip and the installer (scripts/package-windows.sh). Wine gets a prefix of its own in a
+# temporary folder and a wineserver that this script starts and stops, and the tests a virtual
+# screen of their own (Xvfb) for Windows' own platform; nothing of another Wine session or display
+# is touched. Needs no display and no input. PAVENZO_JOBS limits the compilers and tests run at
+# once (the number of cores by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=$(nproc)
+jobs=${PAVENZO_JOBS:-$(nproc)}
 
 bash scripts/install-deps.sh --windows
 
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix
 export WINEDEBUG=-all
-export DISPLAY=
 # Wine takes the Windows locale from this one: C gives United States English, whose single-byte
 # code page is Windows-1252, as on a German Windows.
 export LC_ALL=C.UTF-8
 # No .NET or browser engine in the prefix: they would be offered for download at the first start.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 server_started=false
+xvfb=""
 cleanup() {
   if $server_started; then wineserver -k >/dev/null 2>&1 || true; fi
+  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -37,21 +42,26 @@ run_logged() {
     exit 1
   fi
 }
+source scripts/lib/windows-build.sh
 
-echo "== cross build (mingw-w64) in build-win"
-run_logged configure cmake -S . -B build-win -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DPAVENZO_WERROR=ON
-run_logged build cmake --build build-win -j"$jobs"
+echo "== cross build (mingw-w64, Qt for Windows) in build-win"
+start=$SECONDS
+windows_build
+echo "built in $((SECONDS - start)) s with Qt from $WINDOWS_QT"
 
-# Linked statically, a program needs only the DLLs that come with Windows: none of mingw's
-# runtime (libstdc++-6.dll, libgcc_s_seh-1.dll, libwinpthread-1.dll).
-while IFS= read -r exe; do
-  if x86_64-w64-mingw32-objdump -p "$exe" | grep -E 'DLL Name: lib' >&2; then
-    echo "$exe needs a DLL of the compiler's runtime" >&2
-    exit 1
-  fi
-done < <(find build-win -name '*.exe' -not -path '*/CMakeFiles/*')
+# Tests on Windows' own platform draw real windows, and Wine draws them on X. PAVENZO_TEST_DISPLAY
+# names the display to take (a free one by default).
+if [ -n "${PAVENZO_TEST_DISPLAY:-}" ]; then
+  Xvfb "$PAVENZO_TEST_DISPLAY" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+  echo "$PAVENZO_TEST_DISPLAY" >"$work/display"
+else
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+fi
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(tr -dc 0-9 <"$work/display")"
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start" >&2; exit 1; }
 
 seconds_since() { awk -v a="$1" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.1f", b - a }'; }
 
@@ -66,11 +76,6 @@ run_logged wine-later wine cmd.exe /c exit
 later=$(seconds_since "$start")
 echo "Wine $(wine --version 2>/dev/null): first start ${first} s, later start ${later} s"
 
-# The command runs from a folder of its own, without anything of the build beside it.
-mkdir "$work/alone"
-cp build-win/cli/pavenzo-report.exe "$work/alone/"
-run_logged alone wine "$work/alone/pavenzo-report.exe" --version
-
 echo "== tests under Wine"
 log=$work/ctest.log
 # Now and then Wine fails to start a program at all (the test ends within a few hundredths of a
@@ -82,8 +87,18 @@ if ctest --test-dir build-win -j"$jobs" --output-on-failure --repeat until-pass:
 else
   # The whole log stays beside the build; here only where the failures are and why.
   cp "$log" build-win/wine-tests.log
-  grep -E -A12 'Failure$|With diff:|Exception:|exception' "$log" | cut -c1-300 | head -n 150
+  grep -E -A12 'Failure$|With diff:|Exception:|exception|FAIL!' "$log" | cut -c1-300 | head -n 150
   sed -n '/tests passed, /,$p' "$log"
   echo "whole log: build-win/wine-tests.log" >&2
   exit 1
 fi
+
+# What follows gets a prefix and a screen of its own.
+wineserver -k
+server_started=false
+kill "$xvfb"
+wait "$xvfb" 2>/dev/null || true
+xvfb=""
+
+echo "== the zip and the installer"
+bash scripts/package-windows.sh

@@ -24,10 +24,15 @@ class QtServicesTest : public QObject {
     clipboard.SetReport(
         "St\xFC"
         "ckelungsliste\r\nSumme:   5,00  \x80\r\n");
-    QCOMPARE(QApplication::clipboard()->text(),
-             QString::fromUtf8("Stückelungsliste\r\nSumme:   5,00  €\r\n"));
-    QCOMPARE(clipboard.Text(),
-             std::optional<std::string>("Stückelungsliste\r\nSumme:   5,00  €\r\n"));
+#ifdef _WIN32
+    // Windows holds the single-byte text, which Qt reads with its line ends as "\n"
+    // (single_byte_clipboard_test checks the bytes).
+    const char* const read = "Stückelungsliste\nSumme:   5,00  €\n";
+#else
+    const char* const read = "Stückelungsliste\r\nSumme:   5,00  €\r\n";
+#endif
+    QCOMPARE(QApplication::clipboard()->text(), QString::fromUtf8(read));
+    QCOMPARE(clipboard.Text(), std::optional<std::string>(read));
   }
 
   void PlainTextGoesBothWays() {

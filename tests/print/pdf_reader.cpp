@@ -1,23 +1,101 @@
 #include "pdf_reader.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
 
-namespace pavenzo::testing {
+#ifdef _WIN32
+#include <QDir>
+#include <QTemporaryDir>
+#include <QThread>
 
-QByteArray RunTool(const QString& program, const QStringList& arguments) {
+#include <windows.h>
+#endif
+
+namespace pavenzo::testing {
+namespace {
+
+constexpr int ToolTimeoutMs = 30000;
+
+struct ToolRun {
+  bool finished = false;
+  int status = -1;
+  QByteArray out;
+  QByteArray err;
+};
+
+#ifdef _WIN32
+// Under Wine, poppler's tools are the host's own programs. Wine starts them, but a Windows
+// program cannot wait for them or learn their status: a shell of the host runs the tool with its
+// output in files and writes its status last, which this side waits for. The tools take the
+// host's paths, which Wine gives for its own.
+QString HostPath(const QString& path) {
+  using UnixFileName = char*(CDECL*)(LPCWSTR);
+  static const auto unixFileName = reinterpret_cast<UnixFileName>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+  if (unixFileName == nullptr) return path;
+  const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+  char* name = unixFileName(native.c_str());
+  if (name == nullptr) return path;
+  const QString hostPath = QString::fromUtf8(name);
+  HeapFree(GetProcessHeap(), 0, name);
+  return hostPath;
+}
+
+QByteArray ReadWhole(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+ToolRun Run(const QString& name, const QStringList& arguments) {
+  const QTemporaryDir dir;
+  const QString status = dir.filePath(QStringLiteral("status"));
+  const QString script = QStringLiteral(
+      "cd \"$1\" && shift && \"$@\" >out 2>err; echo $? >status.part && mv status.part status");
+  QStringList shellArguments = {QStringLiteral("-c"), script, QStringLiteral("sh"),
+                                HostPath(dir.path()), QStringLiteral("/usr/bin/") + name};
+  shellArguments += arguments;
+  ToolRun run;
+  if (!QProcess::startDetached(QStringLiteral("Z:/bin/sh"), shellArguments)) return run;
+  const QDeadlineTimer deadline(ToolTimeoutMs);
+  while (!QFile::exists(status) && !deadline.hasExpired()) QThread::msleep(20);
+  run.finished = QFile::exists(status);
+  run.status = ReadWhole(status).trimmed().toInt();
+  run.out = ReadWhole(dir.filePath(QStringLiteral("out")));
+  run.err = ReadWhole(dir.filePath(QStringLiteral("err")));
+  return run;
+}
+#else
+QString HostPath(const QString& path) {
+  return path;
+}
+
+ToolRun Run(const QString& name, const QStringList& arguments) {
   QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
-      process.exitCode() != 0) {
-    qWarning("%s %s failed (poppler-utils installed?): %s", qPrintable(program),
-             qPrintable(arguments.join(' ')), process.readAllStandardError().constData());
+  process.start(name, arguments);
+  ToolRun run;
+  run.finished =
+      process.waitForFinished(ToolTimeoutMs) && process.exitStatus() == QProcess::NormalExit;
+  run.status = process.exitCode();
+  run.out = process.readAllStandardOutput();
+  run.err = process.readAllStandardError();
+  return run;
+}
+#endif
+
+}  // namespace
+
+QByteArray RunTool(const QString& name, const QStringList& arguments) {
+  const ToolRun run = Run(name, arguments);
+  if (!run.finished || run.status != 0) {
+    qWarning("%s %s failed (poppler-utils installed?): %s", qPrintable(name),
+             qPrintable(arguments.join(' ')), run.err.constData());
     return {};
   }
-  return process.readAllStandardOutput();
+  return run.out;
 }
 
 PdfReader::PdfReader(const QByteArray& pdf) : path_(dir_.filePath(QStringLiteral("page.pdf"))) {
@@ -29,7 +107,7 @@ QStringList PdfReader::Lines(int page) const {
   QStringList arguments = {QStringLiteral("-layout"), QStringLiteral("-enc"),
                            QStringLiteral("UTF-8")};
   if (page > 0) arguments << "-f" << QString::number(page) << "-l" << QString::number(page);
-  arguments << path_ << QStringLiteral("-");
+  arguments << HostPath(path_) << QStringLiteral("-");
   QStringList lines;
   for (const QString& line : QString::fromUtf8(RunTool("pdftotext", arguments)).split('\n')) {
     // A form feed parts the pages.
@@ -40,8 +118,8 @@ QStringList PdfReader::Lines(int page) const {
 }
 
 std::vector<PlacedWord> PdfReader::Words(int page) const {
-  const QByteArray html = RunTool(
-      "pdftotext", {"-bbox", "-f", QString::number(page), "-l", QString::number(page), path_, "-"});
+  const QByteArray html = RunTool("pdftotext", {"-bbox", "-f", QString::number(page), "-l",
+                                                QString::number(page), HostPath(path_), "-"});
   std::vector<PlacedWord> words;
   QXmlStreamReader xml(html);
   while (!xml.atEnd()) {
@@ -58,7 +136,7 @@ std::vector<PlacedWord> PdfReader::Words(int page) const {
 }
 
 QString PdfReader::Info(const QString& key) const {
-  const QString info = QString::fromUtf8(RunTool("pdfinfo", {path_}));
+  const QString info = QString::fromUtf8(RunTool("pdfinfo", {HostPath(path_)}));
   const QRegularExpression line(
       QStringLiteral("^%1:\\s*(.*)$").arg(QRegularExpression::escape(key)),
       QRegularExpression::MultilineOption);
@@ -67,13 +145,13 @@ QString PdfReader::Info(const QString& key) const {
 
 QStringList PdfReader::Fonts() const {
   QStringList lines =
-      QString::fromUtf8(RunTool("pdffonts", {path_})).split('\n', Qt::SkipEmptyParts);
+      QString::fromUtf8(RunTool("pdffonts", {HostPath(path_)})).split('\n', Qt::SkipEmptyParts);
   return lines.mid(2);
 }
 
 QString PdfReader::Picture(int page, int dpi, const QString& stem) const {
   RunTool("pdftoppm", {"-png", "-r", QString::number(dpi), "-f", QString::number(page), "-l",
-                       QString::number(page), "-singlefile", path_, stem});
+                       QString::number(page), "-singlefile", HostPath(path_), HostPath(stem)});
   return stem + QStringLiteral(".png");
 }
 

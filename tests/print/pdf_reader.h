@@ -38,7 +38,8 @@ class PdfReader {
   QString path_;
 };
 
-// Runs a tool and returns its standard output; fails the test if it cannot run or fails.
-QByteArray RunTool(const QString& program, const QStringList& arguments);
+// Runs one of poppler's tools and returns its standard output; fails the test if it cannot run or
+// fails.
+QByteArray RunTool(const QString& name, const QStringList& arguments);
 
 }  // namespace pavenzo::testing

@@ -3,8 +3,13 @@
 #include "form_fixture.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
+#include <QResource>
 #include <qpa/qwindowsysteminterface.h>
+
+#include <cstring>
+#ifdef PAVENZO_TEST_WITH_SVG
+#include <QSvgRenderer>
+#endif
 
 using namespace pavenzo;
 using namespace pavenzo::testing;
@@ -16,7 +21,8 @@ QImage Drawn(const QPixmap& pixmap) {
 }
 
 // The source drawn at one time its size, as a screen without scaling shows it.
-QImage DrawnOnce(const QString& source) {
+#ifdef PAVENZO_TEST_WITH_SVG
+QImage DrawnOnce(const QString& source, QSize) {
   QSvgRenderer renderer(source);
   QImage image(renderer.defaultSize(), QImage::Format_ARGB32);
   image.fill(Qt::transparent);
@@ -24,6 +30,20 @@ QImage DrawnOnce(const QString& source) {
   renderer.render(&painter);
   return image;
 }
+#else
+// Without an SVG renderer: the build's drawing at one time, beside the source in the resources.
+QImage DrawnOnce(const QString& source, QSize size) {
+  QString raw = source;
+  raw.replace(QStringLiteral(":/artwork/"), QStringLiteral(":/artwork/1x/"));
+  raw.replace(QStringLiteral(".svg"), QStringLiteral(".argb"));
+  const QResource resource(raw);
+  const QByteArray data = resource.uncompressedData();
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  if (data.size() != image.sizeInBytes()) return {};
+  std::memcpy(image.bits(), data.constData(), static_cast<std::size_t>(data.size()));
+  return image.convertToFormat(QImage::Format_ARGB32);
+}
+#endif
 
 int ColourDistance(QRgb a, QRgb b) {
   return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)) +
@@ -153,7 +173,7 @@ void HiDpiTest::PicturesAreDrawnAtTwiceTheirSizeAndLaidOutAtTheirOwn() {
   QCOMPARE(picture.deviceIndependentSize().toSize(), size);
   const QImage twice = Drawn(picture);
   QVERIFY(HasFinerDetail(twice));
-  const QImage once = DrawnOnce(source);
+  const QImage once = DrawnOnce(source, size);
   QCOMPARE(once.size(), size);
   // Across the picture and down it, in colour and in cover.
   QTransform turn;

@@ -1,0 +1,29 @@
+# shellcheck shell=bash
+# The Windows build of the whole program, shared by scripts/test-windows.sh and
+# scripts/package-windows.sh: Qt for Windows from the cache (built when missing), the picture
+# drawing tool and the Linux report command from a small native build (build-win-host), then the
+# cross build in build-win, warnings as errors. Sets WINDOWS_QT (Qt's folder), WINDOWS_BUILD and
+# WINDOWS_HOST_BUILD (the build folders). Expects run_logged. PAVENZO_JOBS limits the compilers
+# run at once (the number of cores by default).
+
+windows_build() {
+  local jobs
+  jobs=${PAVENZO_JOBS:-$(nproc)}
+  WINDOWS_QT=$(bash scripts/build-qt-windows.sh | tail -n 1)
+  WINDOWS_BUILD=$PWD/build-win
+  WINDOWS_HOST_BUILD=$PWD/build-win-host
+
+  # Of a native build only the drawing tool (Qt for Windows has no SVG module) and the report
+  # command, whose output the installed program's clipboard is compared with.
+  run_logged host-configure cmake -S . -B "$WINDOWS_HOST_BUILD" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DPAVENZO_BENCH=OFF
+  run_logged host-build cmake --build "$WINDOWS_HOST_BUILD" -j"$jobs" \
+    --target pavenzo_artwork_render pavenzo-report
+
+  run_logged configure cmake -S . -B "$WINDOWS_BUILD" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$WINDOWS_QT/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+    -DPAVENZO_ARTWORK_RENDER="$WINDOWS_HOST_BUILD/resources/pavenzo_artwork_render" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAVENZO_WERROR=ON
+  run_logged build cmake --build "$WINDOWS_BUILD" -j"$jobs"
+}
