@@ -34,8 +34,14 @@ void FileDropsTest::KindOfDrop_data() {
       << QStringList{file + "weg.pvz"} << false << DropKind::ValueFile;
   QTest::newRow("persons list on the list")
       << QStringList{file + "lohn.csv"} << true << DropKind::PersonsList;
+#if PAVENZO_WORKBOOKS
   QTest::newRow("workbook on the list")
       << QStringList{file + "lohn.ods"} << true << DropKind::PersonsList;
+#else
+  // A build without workbooks (Windows, for now) reads CSV lists only.
+  QTest::newRow("workbook on the list")
+      << QStringList{file + "lohn.ods"} << true << DropKind::Refused;
+#endif
   QTest::newRow("persons list beside it")
       << QStringList{file + "lohn.csv"} << false << DropKind::Refused;
   QTest::newRow("picture") << QStringList{file + "bild.png"} << true << DropKind::Refused;

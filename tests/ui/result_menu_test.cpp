@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
@@ -500,7 +501,12 @@ class ResultMenuTest : public QObject {
       return Q(dialogs.AskPdfPath(nullptr).value_or("abgebrochen"));
     };
     QString folder;
+#ifdef _WIN32
+    // Windows names the user's documents folder itself, whatever HOME says.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+#else
     const QString documents = home.filePath(QStringLiteral("Dokumente"));
+#endif
     QCOMPARE(ask(QStringLiteral("Lohn.März.2026"), &folder), documents + "/Lohn.März.2026.pdf");
     QCOMPARE(folder, documents);
     QCOMPARE(ask(QStringLiteral("liste.txt"), &folder), documents + "/liste.txt.pdf");
@@ -515,6 +521,9 @@ class ResultMenuTest : public QObject {
   // The print dialog's file is named after the document without the colon, in the folder of
   // the last PDF; with no printer at all the dialog says why it offers only the PDF file.
   void PrintDialogSuggestsTheFileAndExplainsAMissingPrinter() {
+#ifdef _WIN32
+    QSKIP("Windows shows its own print dialog, which has none of Qt's fields");
+#endif
     QTemporaryDir dir;
     SystemPrinting printing;
     QSettings recentSettings(dir.filePath(QStringLiteral("Pavenzo.conf")), QSettings::IniFormat);
