@@ -4,13 +4,10 @@
 #include "cli/stdout_clipboard.h"
 #include "core/exact_breakdown.h"
 #include "core/german_number.h"
-#include "platform/escape_controls.h"
 #include "platform/system_input.h"
+#include "reports/payroll_failure.h"
 #include "reports/payroll_format.h"
-#include "reports/payroll_run.h"
-#include "reports/persons_list.h"
 #include "reports/persons_list_file.h"
-#include "reports/workbook_error.h"
 #include "reports/workbook_list.h"
 
 #include <utility>
@@ -33,8 +30,7 @@ std::string Euros(std::int64_t cents) {
 // the one the payroll run arrived at, has no output.
 void CheckPaid(const PayrollChoice& choice, const PayrollTotals& totals,
                const UnpayableLines& unpayable) {
-  if (unpayable.count > 0) throw Stop{Unpayable, UnpayableMessage(unpayable, NativeLineEnd)};
-  if (totals.totalCents == 0) throw Stop{NoResult, "Kein Ergebnis: Die Summe ist 0"};
+  CheckPayable(totals, unpayable, NativeLineEnd);
   const std::optional<std::int64_t> expected = choice.rules.expectedTotalCents;
   if (expected && *expected != totals.totalCents) {
     const std::int64_t difference = totals.totalCents - *expected;
@@ -69,15 +65,7 @@ bool SameTotals(const PayrollTotals& a, const PayrollTotals& b) {
 template <typename Read>
 auto Caught(const std::string& source, const Read& read) {
   try {
-    return read();
-  } catch (const WorkbookUnreadable& error) {
-    throw Stop{Unreadable, source + ": " + error.what()};
-  } catch (const PersonsListError& error) {
-    throw Stop{InvalidInput, error.what()};
-  } catch (const PersonsListUnreadable&) {
-    throw Stop{Unreadable, source + " kann nicht gelesen werden"};
-  } catch (const PayrollOverflow& error) {
-    throw Stop{InvalidInput, error.what()};
+    return ReadingPersonsList(source, read);
   } catch (const ListChanged&) {
     throw Stop{Unreadable, source + " hat sich während des Lesens geändert"};
   }
@@ -94,7 +82,7 @@ auto ReadList(const PayrollChoice& choice, Streams streams, const Read& read) {
       return read(input.Bytes(), nullptr);
     }
     SystemInput file(choice.persons);
-    if (!file.is_open()) throw Stop{Unreadable, source + " kann nicht geöffnet werden"};
+    CheckOpened(file, choice.persons);
     PersonsListInput input(file, choice.persons, choice.sheet);
     return read(input.Bytes(), input.IsWorkbook() ? nullptr : &file);
   });
@@ -118,7 +106,7 @@ EnvelopeSink Collect(bool wanted, std::vector<Envelope>& envelopes) {
 
 std::string PersonsListName(const PayrollChoice& choice) {
   return choice.persons == "-" ? std::string("Die Standardeingabe")
-                               : "Datei " + EscapeControls(choice.persons);
+                               : PersonsListFileName(choice.persons);
 }
 
 PayrollTotals PayPersonsListFrom(const PayrollChoice& choice, std::istream& list,

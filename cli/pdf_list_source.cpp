@@ -4,8 +4,7 @@
 #include "cli/command_stop.h"
 #include "cli/payroll_command.h"
 #include "platform/system_input.h"
-#include "reports/persons_list.h"
-#include "reports/workbook_error.h"
+#include "reports/payroll_failure.h"
 #include "reports/workbook_list.h"
 
 #include <streambuf>
@@ -79,20 +78,14 @@ std::unique_ptr<std::istream> PersonsListSource::Open() const {
     raw = std::make_unique<FileInput>(copy_.get());
   } else {
     auto file = std::make_unique<SystemInput>(choice_.persons);
-    if (!file->is_open()) throw Stop{Unreadable, name + " kann nicht geöffnet werden"};
+    CheckOpened(*file, choice_.persons);
     raw = std::move(file);
   }
   // A workbook is opened here, before any reading, and may fail at once.
-  try {
+  return ReadingPersonsList(name, [&] {
     return std::make_unique<PersonsListInput>(
         std::move(raw), copy_ != nullptr ? std::string() : choice_.persons, choice_.sheet);
-  } catch (const WorkbookUnreadable& error) {
-    throw Stop{Unreadable, name + ": " + error.what()};
-  } catch (const PersonsListError& error) {
-    throw Stop{InvalidInput, error.what()};
-  } catch (const PersonsListUnreadable&) {
-    throw Stop{Unreadable, name + " kann nicht gelesen werden"};
-  }
+  });
 }
 
 }  // namespace pavenzo::cli

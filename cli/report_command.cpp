@@ -14,6 +14,7 @@
 #include "platform/platform_error.h"
 #include "platform/spool.h"
 #include "reports/clipboard_report.h"
+#include "reports/payroll_failure.h"
 #include "reports/value_file.h"
 #include "reports/word_report.h"
 
@@ -26,6 +27,20 @@
 
 namespace pavenzo::cli {
 namespace {
+
+int StatusOf(PayrollFailureKind kind) {
+  switch (kind) {
+    case PayrollFailureKind::InvalidInput:
+      return InvalidInput;
+    case PayrollFailureKind::Unreadable:
+      return Unreadable;
+    case PayrollFailureKind::Unpayable:
+      return Unpayable;
+    case PayrollFailureKind::NoResult:
+      return NoResult;
+  }
+  return Unreadable;
+}
 
 // A command line has no bell worth ringing; the fallback is reported in words instead.
 class SilentBeeper : public Beeper {
@@ -59,7 +74,7 @@ void Calculate(PayoutSheet& sheet) {
                                  EscapedExcerpt(sheet.Text(field)) + "“"};
   }
   if (!outcome.ok) throw Stop{InvalidInput, "Die Werte lassen sich nicht rechnen"};
-  if (!sheet.HasResult()) throw Stop{NoResult, "Kein Ergebnis: Die Summe ist 0"};
+  if (!sheet.HasResult()) throw Stop{NoResult, NoResultMessage};
 }
 
 StandardOutputClipboard::Format FormatOf(const Arguments& arguments) {
@@ -198,6 +213,9 @@ int RunReportCommand(const std::vector<std::string>& args, Streams streams,
   } catch (const Stop& stop) {
     streams.err << stop.message << NativeLineEnd;
     return stop.status;
+  } catch (const PayrollFailure& failure) {
+    streams.err << failure.what() << NativeLineEnd;
+    return StatusOf(failure.Kind());
   } catch (const HeldOutputLost& lost) {
     streams.err << lost.what() << NativeLineEnd;
     return Unreadable;

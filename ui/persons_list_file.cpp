@@ -1,12 +1,9 @@
 #include "ui/persons_list_file.h"
 
 #include "core/payout_rules.h"
-#include "platform/escape_controls.h"
 #include "platform/platform_error.h"
 #include "platform/system_input.h"
-#include "reports/payroll_run.h"
-#include "reports/persons_list.h"
-#include "reports/workbook_error.h"
+#include "reports/payroll_failure.h"
 #include "reports/workbook_list.h"
 
 namespace pavenzo {
@@ -15,27 +12,20 @@ namespace {
 // One reading of the file, each envelope handed to `paid`.
 PayrollTotals PayFile(const std::string& path, const DenominationChoice& choice,
                       const EnvelopeSink& paid) {
-  const std::string file = "Datei " + EscapeControls(path);
-  SystemInput input(path);
-  if (!input.is_open()) throw PlatformError(file + " kann nicht geöffnet werden");
   const ExactBreakdown breakdown(choice.set);
-  UnpayableLines unpayable;
-  PayrollTotals totals;
   try {
-    PersonsListInput list(input, path, {});
-    totals = PayPersonsList(list.Bytes(), breakdown, paid, unpayable);
-  } catch (const WorkbookUnreadable& error) {
-    throw PlatformError(file + ": " + error.what());
-  } catch (const PersonsListError& error) {
-    throw PlatformError(error.what());
-  } catch (const PersonsListUnreadable&) {
-    throw PlatformError(file + " kann nicht gelesen werden");
-  } catch (const PayrollOverflow& error) {
-    throw PlatformError(error.what());
+    return ReadingPersonsList(PersonsListFileName(path), [&] {
+      SystemInput input(path);
+      CheckOpened(input, path);
+      UnpayableLines unpayable;
+      PersonsListInput list(input, path, {});
+      const PayrollTotals totals = PayPersonsList(list.Bytes(), breakdown, paid, unpayable);
+      CheckPayable(totals, unpayable, "\n");
+      return totals;
+    });
+  } catch (const PayrollFailure& failure) {
+    throw PlatformError(failure.what());
   }
-  if (unpayable.count > 0) throw PlatformError(UnpayableMessage(unpayable, "\n"));
-  if (totals.totalCents == 0) throw PlatformError("Kein Ergebnis: Die Summe ist 0");
-  return totals;
 }
 
 }  // namespace
