@@ -109,14 +109,15 @@ std::string PersonsListName(const PayrollChoice& choice) {
                                : PersonsListFileName(choice.persons);
 }
 
-PayrollTotals PayPersonsListFrom(const PayrollChoice& choice, std::istream& list,
-                                 const EnvelopeSink& paid) {
-  const ExactBreakdown breakdown(PaidSet(choice));
+PersonsListPayer::PersonsListPayer(const PayrollChoice& choice)
+    : choice_(choice), breakdown_(PaidSet(choice)) {}
+
+PayrollTotals PersonsListPayer::Pay(std::istream& list, const EnvelopeSink& paid) const {
   UnpayableLines unpayable;
-  const PayrollTotals totals = Caught(PersonsListName(choice), [&] {
-    return pavenzo::PayPersonsList(list, breakdown, choice.rules.minimum, paid, unpayable);
+  const PayrollTotals totals = Caught(PersonsListName(choice_), [&] {
+    return pavenzo::PayPersonsList(list, breakdown_, choice_.rules.minimum, paid, unpayable);
   });
-  CheckPaid(choice, totals, unpayable);
+  CheckPaid(choice_, totals, unpayable);
   return totals;
 }
 

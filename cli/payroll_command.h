@@ -2,6 +2,7 @@
 
 #include "cli/arguments.h"
 #include "cli/command_io.h"
+#include "core/exact_breakdown.h"
 #include "core/payroll.h"
 #include "core/sheet.h"
 #include "reports/payroll_run.h"
@@ -18,10 +19,19 @@ int PayCalculatedSheet(const PayrollChoice& choice, const PayoutSheet& sheet, St
 
 // "Datei liste.csv" or "Die Standardeingabe", as messages name the list.
 std::string PersonsListName(const PayrollChoice& choice);
-// Pays the persons list in `list`, handing each envelope to `paid` in the list's order, in
-// constant memory; a list that cannot be read or paid stops as above.
-PayrollTotals PayPersonsListFrom(const PayrollChoice& choice, std::istream& list,
-                                 const EnvelopeSink& paid);
+// Pays persons lists by one choice, its breakdown made once for every reading.
+class PersonsListPayer {
+ public:
+  explicit PersonsListPayer(const PayrollChoice& choice);
+
+  // Pays the list in `list`, handing each envelope to `paid` in the list's order, in constant
+  // memory; a list that cannot be read or paid stops as above.
+  PayrollTotals Pay(std::istream& list, const EnvelopeSink& paid) const;
+
+ private:
+  const PayrollChoice& choice_;
+  ExactBreakdown breakdown_;
+};
 
 // The sheet's payout as one value, for a document: the envelopes and the bank order that the
 // choice asks for. A payout that cannot be made stops as above.

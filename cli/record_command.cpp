@@ -19,13 +19,14 @@ namespace {
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
-print::RecordFacts FirstReading(const Arguments& arguments, const PersonsListSource& source) {
+print::RecordFacts FirstReading(const Arguments& arguments, const PersonsListSource& source,
+                                const PersonsListPayer& payer) {
   const PayrollChoice& choice = arguments.payroll;
   print::RecordFacts facts;
   facts.header = arguments.record;
   if (facts.header.date.empty()) facts.header.date = TodayGermanDate();
-  facts.totals = PayPersonsListFrom(choice, *source.Open(),
-                                    [&facts](const Envelope& envelope) { facts.Note(envelope); });
+  facts.totals =
+      payer.Pay(*source.Open(), [&facts](const Envelope& envelope) { facts.Note(envelope); });
   facts.bankOrder = BankOrder(facts.totals.pieces, choice.packSizes);
   facts.rules = PayoutRulesLines(choice.denominations, choice.rules);
   return facts;
@@ -51,9 +52,10 @@ void CopyTo(std::FILE* pdf, std::ostream& out) {
 int PersonsListRecord(const Arguments& arguments, Streams streams, PdfOutput& painter) {
   const PayrollChoice& choice = arguments.payroll;
   const PersonsListSource source(choice, streams.in);
-  const print::RecordFacts facts = FirstReading(arguments, source);
+  const PersonsListPayer payer(choice);
+  const print::RecordFacts facts = FirstReading(arguments, source, payer);
   const print::EnvelopePass pass = [&](const EnvelopeSink& paid) {
-    PayPersonsListFrom(choice, *source.Open(), paid);
+    payer.Pay(*source.Open(), paid);
   };
   const File pdf(std::tmpfile(), std::fclose);
   if (pdf == nullptr) throw Stop{Unreadable, "Die Ausgabe kann nicht zwischengespeichert werden"};

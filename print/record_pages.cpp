@@ -155,7 +155,9 @@ RecordPages::RecordPages(QPagedPaintDevice& device, QPainter* painter,
     : device_(device),
       painter_(painter),
       measures_(measures),
-      runningHead_(ToQString(RunningHead(header))),
+      // The same on every page, so cut to its width once.
+      runningHead_(measures.smallMetrics.elidedText(ToQString(RunningHead(header)), Qt::ElideRight,
+                                                    measures.width)),
       pageCount_(pageCount),
       range_(range),
       painting_(painter != nullptr && range.Contains(1)),
@@ -201,8 +203,7 @@ void RecordPages::PaintRunningHead() {
   const RecordMeasures& m = measures_;
   painter->setFont(m.small);
   const double baseline = m.smallMetrics.ascent();
-  painter->drawText(QPointF(0, baseline),
-                    m.smallMetrics.elidedText(runningHead_, Qt::ElideRight, m.width));
+  painter->drawText(QPointF(0, baseline), runningHead_);
   const double ruleY = baseline + m.smallMetrics.descent() + m.Millimetres(1);
   painter->setPen(QPen(Qt::black, m.rule));
   painter->drawLine(QPointF(0, ruleY), QPointF(m.width, ruleY));

@@ -50,6 +50,9 @@ QString Digits(std::uint64_t number) {
 
 PersonsTable::PersonsTable(RecordPages& pages, const RecordFacts& facts)
     : pages_(pages), m_(pages.Measures()) {
+  for (int i = 0; i < DenominationCount; ++i) {
+    times_[i] = QChar(0xD7) + ToQString(DenominationEuroText(i));
+  }
   FitColumns(facts);
 }
 
@@ -195,8 +198,11 @@ void PersonsTable::TakeTexts(const Envelope& envelope) {
   nameLines_ = FittedLines(ToQString(OneLine(payee.name)), m_.text, m_.textWidths, m_.device,
                            widths_[Name] - 2 * m_.padding,
                            std::max(1, static_cast<int>(text / m_.textMetrics.lineSpacing())));
+  // "2×500", "1×0,50": the pieces of one envelope by value in euros.
   std::vector<QString> items;
-  for (const std::string& item : EnvelopePieces(envelope.pieces)) items.push_back(ToQString(item));
+  for (int i = 0; i < DenominationCount; ++i) {
+    if (envelope.pieces[i] != 0) items.push_back(QString::number(envelope.pieces[i]) + times_[i]);
+  }
   piecesLines_ = ItemLines(items, m_.smallMetrics, m_.smallWidths, widths_[Pieces] - 2 * m_.padding,
                            std::max(1, static_cast<int>(text / m_.smallMetrics.lineSpacing())));
   amount_ = ToQString(Money(payee.amountCents));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/denominations.h"
 #include "print/record.h"
 #include "print/record_pages.h"
 
@@ -60,6 +61,8 @@ class PersonsTable {
   double gridTop_ = 0;
   std::uint64_t persons_ = 0;
   std::int64_t paidCents_ = 0;
+  // "×500" … "×0,01", made once.
+  std::array<QString, DenominationCount> times_;
   // The texts of the line being painted, made once for all its persons.
   std::vector<QString> nameLines_;
   std::vector<QString> piecesLines_;

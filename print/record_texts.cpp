@@ -12,14 +12,6 @@ std::string DenominationText(int index) {
   return DenominationEuroText(index) + "\u00A0€";
 }
 
-std::vector<std::string> EnvelopePieces(const PieceCounts& pieces) {
-  std::vector<std::string> items;
-  for (int i = 0; i < DenominationCount; ++i) {
-    if (pieces[i] != 0) items.push_back(std::to_string(pieces[i]) + "×" + DenominationEuroText(i));
-  }
-  return items;
-}
-
 std::string OneLine(std::string text) {
   for (char& ch : text) {
     if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) ch = ' ';

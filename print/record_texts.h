@@ -15,8 +15,6 @@ namespace pavenzo::print {
 std::string Money(std::int64_t cents);
 // "500 €", "0,50 €".
 std::string DenominationText(int index);
-// The pieces of one envelope, by value in euros: "2×500", "1×20", "1×0,50".
-std::vector<std::string> EnvelopePieces(const PieceCounts& pieces);
 // Outside text on one line: control characters become blanks.
 std::string OneLine(std::string text);
 
