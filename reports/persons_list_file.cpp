@@ -123,8 +123,8 @@ std::optional<PayrollTotals> PayInParts(int descriptor, std::uint64_t size, unsi
       threads.emplace_back([&, i] {
         const std::uint64_t length =
             i + 1 < starts.size() ? starts[i + 1] - starts[i] : FilePart::ToTheEnd;
-        FilePart bytes(descriptor, starts[i], length);
         try {
+          FilePart bytes(descriptor, starts[i], length);
           PersonsListReader reader(bytes, layout);
           PayPart(reader, breakdown, minimum, parts[i]);
         } catch (...) {
