@@ -63,8 +63,19 @@ PayrollFormat FormatOf(const std::string& text) {
   if (text == "text") return PayrollFormat::Text;
   if (text == "csv") return PayrollFormat::Csv;
   if (text == "json") return PayrollFormat::Json;
+#if PAVENZO_WORKBOOKS
+  if (text == "xlsx") return PayrollFormat::Xlsx;
+  throw UsageError("Ungültiges Format „" + EscapeControls(text) +
+                   "“: erlaubt sind text, csv, json und xlsx");
+#else
+  if (text == "xlsx") {
+    throw UsageError(
+        "Das Format xlsx schreibt diese Ausgabe von Pavenzo nicht; erlaubt sind text, "
+        "csv und json");
+  }
   throw UsageError("Ungültiges Format „" + EscapeControls(text) +
                    "“: erlaubt sind text, csv und json");
+#endif
 }
 
 // "2=25": rolls of 25 for the 2 € coin.
@@ -186,6 +197,13 @@ const Option Options[] = {
        if (value.empty()) throw UsageError("Nach --pdf fehlt der Name der PDF-Datei");
        p.arguments.pdf = value;
        p.pdfReport = true;
+     },
+     {}},
+    {"--output",
+     true,
+     [](Parsed& p, const std::string& value) {
+       if (value.empty()) throw UsageError("Nach --output fehlt der Name der Datei");
+       p.arguments.output = value;
      },
      {}},
     {"--words",
@@ -420,6 +438,10 @@ void Check(const Parsed& parsed) {
       (!parsed.pdfReport || parsed.arguments.payroll.persons.empty())) {
     throw UsageError(parsed.recordOption + " gilt nur mit --persons und --pdf");
   }
+  if (!parsed.arguments.output.empty()) {
+    if (parsed.pdfReport) throw UsageError("--output gilt nicht mit --pdf");
+    if (parsed.wordReport) throw UsageError("--output gilt nicht mit --word");
+  }
   if (!parsed.payrollOption.empty()) {
     CheckPayroll(parsed);
     return;
@@ -507,6 +529,10 @@ std::string HelpText() {
          "  --style     0: nur die ganze Zahl, 1: mit \"Komma\", 2: Euro und Cent als Zahl,\n"
          "              3: \"Euro und ... Cent\"\n"
          "  --lower     ohne großen Anfangsbuchstaben\n"
+         "  --output DATEI  was sonst auf die Standardausgabe käme, in die Datei DATEI\n"
+         "              schreiben: erst wenn alles gelungen ist und als Ganzes, sonst\n"
+         "              bleibt die Datei, wie sie war (\"-\": die Standardausgabe); nicht\n"
+         "              mit --pdf und --word\n"
          "\n"
          "Auszahlung, für eine Personenliste oder eine Pavenzo-Datei:\n"
          "  --persons LISTE  eine Personenliste lesen (\"-\": die Standardeingabe), wie\n"
@@ -538,8 +564,11 @@ std::string HelpText() {
          "  --expect-total BETRAG  die Kontrollsumme der Lohnabrechnung: weicht die Summe\n"
          "              der Liste ab, nennt eine Meldung beide Summen und den\n"
          "              Unterschied (Status 6, keine Ausgabe)\n"
-         "  --format text|csv|json  Text zum Lesen (Vorgabe), CSV für eine\n"
-         "              Tabellenkalkulation, JSON für Programme (Beträge in Cent)\n"
+         "  --format text|csv|json|xlsx  Text zum Lesen (Vorgabe), CSV für eine\n"
+         "              Tabellenkalkulation, JSON für Programme (Beträge in Cent), xlsx\n"
+         "              als Arbeitsmappe (mit --output DATEI.xlsx): das Blatt \"Umschläge\"\n"
+         "              mit den Beträgen in Euro und der Zeile \"Summe\" als Formeln, mit\n"
+         "              --bank-order auch das Blatt \"Bankbestellung\"\n"
          "\n"
          "Kopf der Auszahlungsliste, nur mit --persons und --pdf (leer: von Hand\n"
          "auszufüllen):\n"

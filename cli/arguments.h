@@ -36,6 +36,8 @@ struct Arguments {
   int style = 3;
   bool capital = true;
   std::string pdf;        // for --pdf: the file to write, or "-" for standard output
+  std::string output;     // the file that gets what would go to standard output; "-" or empty
+                          // for standard output
   PayrollChoice payroll;  // for Mode::Payroll
   // The record's head, for the PDF of a persons list; an empty date stands for today.
   print::RecordHeader record;

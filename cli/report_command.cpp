@@ -3,6 +3,7 @@
 #include "cli/arguments.h"
 #include "cli/command_stop.h"
 #include "cli/fallback_clipboard.h"
+#include "cli/output_file.h"
 #include "cli/payroll_command.h"
 #include "cli/record_command.h"
 #include "cli/stdout_clipboard.h"
@@ -19,6 +20,7 @@
 #include "reports/word_report.h"
 
 #include <new>
+#include <optional>
 #include <utility>
 
 #ifndef PAVENZO_VERSION
@@ -195,6 +197,10 @@ int Dispatch(const Arguments& arguments, Streams streams, automation::Automation
   return Report(arguments, streams);
 }
 
+bool ToFile(const Arguments& arguments) {
+  return !arguments.output.empty() && arguments.output != "-";
+}
+
 }  // namespace
 
 int RunReportCommand(const std::vector<std::string>& args, Streams streams,
@@ -203,9 +209,14 @@ int RunReportCommand(const std::vector<std::string>& args, Streams streams,
   // (the envelopes of a list that cannot be read twice), so standard output gets nothing from a
   // command that stops.
   int status = Success;
+  Arguments arguments;
+  // Output for a file the user named waits until the command has succeeded.
+  std::optional<OutputFile> forFile;
   try {
-    const Arguments arguments = ParseArguments(args);
-    status = Dispatch(arguments, streams, automation, pdf);
+    arguments = ParseArguments(args);
+    if (ToFile(arguments)) forFile.emplace();
+    const Streams to = forFile ? Streams{streams.in, forFile->Stream(), streams.err} : streams;
+    status = Dispatch(arguments, to, automation, pdf);
   } catch (const UsageError& error) {
     streams.err << "pavenzo-report: " << error.what() << NativeLineEnd
                 << "Hilfe: pavenzo-report --help" << NativeLineEnd;
@@ -224,6 +235,15 @@ int RunReportCommand(const std::vector<std::string>& args, Streams streams,
     // be made, not as bad input.
     streams.err << "Nicht genug Arbeitsspeicher" << NativeLineEnd;
     return Unreadable;
+  }
+  if (forFile) {
+    try {
+      forFile->SaveAs(arguments.output);
+    } catch (const Stop& stop) {
+      streams.err << stop.message << NativeLineEnd;
+      return stop.status;
+    }
+    return status;
   }
   streams.out.flush();
   if (!streams.out) {

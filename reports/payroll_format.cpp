@@ -3,6 +3,9 @@
 #include "reports/payroll_csv.h"
 #include "reports/payroll_json.h"
 #include "reports/payroll_text.h"
+#if PAVENZO_WORKBOOKS
+#include "reports/payroll_xlsx.h"
+#endif
 
 namespace pavenzo {
 
@@ -13,6 +16,13 @@ std::unique_ptr<PayrollWriter> MakePayrollWriter(PayrollFormat format, Denominat
       return std::make_unique<PayrollCsvWriter>(set, envelopes);
     case PayrollFormat::Json:
       return std::make_unique<PayrollJsonWriter>(envelopes);
+    case PayrollFormat::Xlsx:
+#if PAVENZO_WORKBOOKS
+      return std::make_unique<PayrollXlsxWriter>(set, envelopes);
+#else
+      // The command line offers no workbook where none can be written.
+      break;
+#endif
     case PayrollFormat::Text:
       break;
   }

@@ -8,7 +8,9 @@
 
 namespace pavenzo {
 
-enum class PayrollFormat { Text, Csv, Json };
+// Text for reading, CSV for a spreadsheet, JSON for programs, and an .xlsx workbook where the
+// workbook libraries are built in (PAVENZO_WORKBOOKS).
+enum class PayrollFormat { Text, Csv, Json, Xlsx };
 
 // `set` names the denominations that may appear (the CSV has a column for each); with
 // `envelopes` false the output has no envelope part. Text ends its lines with `textLineEnd`.

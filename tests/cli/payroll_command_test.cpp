@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -300,6 +301,34 @@ TEST_F(PayrollCommandTest, AListChangedBetweenItsTwoReadingsIsAnError) {
   }
 }
 
+TEST_F(PayrollCommandTest, OutputGoesIntoAFileWholeOrNotAtAll) {
+  const std::string file = PathOf("umschlaege.csv");
+  WriteAll(file, "alt");
+  const std::vector<std::string> args = {"--persons", "-", "--format", "csv", "--output", file};
+  const CommandRun run = Command(args, List);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(ReadAll(file), Command({"--persons", "-", "--format", "csv"}, List).out);
+
+  // A list that fails leaves the file as it was, and no temporary file beside it.
+  const CommandRun bad = Command(args, "Anna;5\nBert;x\n");
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(ReadAll(file), "alt");
+  EXPECT_EQ(ReadAll(file), Command({"--persons", "-", "--format", "csv"}, List).out);
+  EXPECT_EQ(Names(), std::vector<std::string>{"umschlaege.csv"});
+
+  // Text reports and amounts in words go there as well; "-" is standard output.
+  EXPECT_EQ(Command({"--words", "5", "--output", file}).status, 0);
+  EXPECT_EQ(ReadAll(file), Native("Fünf Euro \n"));
+  EXPECT_EQ(Command({"--words", "5", "--output", "-"}).out, Native("Fünf Euro \n"));
+
+  const std::string folder = PathOf("ordner");
+  std::filesystem::create_directory(folder);
+  const CommandRun refused = Command({"--words", "5", "--output", folder});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.err, Native("Datei " + folder + " kann nicht erstellt werden\n"));
+}
+
 TEST_F(PayrollCommandTest, CommandLinesThatMakeNoSense) {
   const std::string pvz = Fixture("example.pvz");
   struct Case {
@@ -307,42 +336,51 @@ TEST_F(PayrollCommandTest, CommandLinesThatMakeNoSense) {
     std::string message;
   };
   const Case cases[] = {
-      {{"--without", "3", pvz},
-       "Unbekannte Stückelung „3“: erlaubt sind 500, 200, 100, 50, 20, 10, 5, 2, 1, 0,50, 0,20, "
-       "0,10, 0,05, 0,02 und 0,01"},
-      {{"--format", "xml", pvz}, "Ungültiges Format „xml“: erlaubt sind text, csv und json"},
-      {{"--format", "csv", "--format", "json", pvz}, "--format ist mehrfach angegeben"},
-      {{"--bank-order", "--pack-size", "2", pvz},
-       "Ungültige Packungsgröße „2“: erwartet WERT=STÜCK, etwa 0,01=100 (1 bis 100000 Stück)"},
-      {{"--bank-order", "--pack-size", "2=0", pvz},
-       "Ungültige Packungsgröße „2=0“: erwartet WERT=STÜCK, etwa 0,01=100 (1 bis 100000 Stück)"},
-      {{"--bank-order", "--pack-size", "2=5", "--pack-size", "2=6", pvz},
-       "--pack-size für 2 ist mehrfach angegeben"},
-      {{"--pack-size", "2=5", pvz}, "--pack-size gilt nur mit --bank-order"},
-      {{"--persons", "-", pvz}, "Mit --persons keine weitere Datei angeben"},
-      {{"--persons", ""}, "Nach --persons fehlt der Name der Liste"},
-      {{"--envelopes"}, "Keine Datei angegeben"},
-      {{"--word", "--without", "500", pvz}, "--without gilt nicht mit --word"},
-      {{"--cp1252", "--persons", "-"}, "--persons gilt nicht mit --cp1252"},
-      {{"--words", "5", "--envelopes"}, "--envelopes gilt nicht mit --words"},
-      {{"--min", "5", pvz},
-       "Ungültige Mindeststückzahl „5“: erwartet WERT=STÜCK, etwa 5=1 (1 bis 99 Stück)"},
-      {{"--min", "5=100", pvz},
-       "Ungültige Mindeststückzahl „5=100“: erwartet WERT=STÜCK, etwa 5=1 (1 bis 99 Stück)"},
-      {{"--min", "5=1", "--min=5=2", pvz}, "--min für 5 € ist mehrfach angegeben"},
-      {{"--min", "5=1", "--without", "5", pvz},
-       "--min für 5 € gilt nicht: diese Stückelung wird nicht verwendet"},
-      {{"--min", "200=1", "--max-note", "100", pvz},
-       "--min für 200 € gilt nicht: diese Stückelung wird nicht verwendet"},
-      {{"--max-note", "2", pvz},
-       "Ungültiger größter Schein „2“: erlaubt sind 500, 200, 100, 50, 20, 10 und 5"},
-      {{"--max-note", "100", "--max-note", "50", pvz}, "--max-note ist mehrfach angegeben"},
-      {{"--expect-total", "12.50", pvz},
-       "Ungültige Kontrollsumme „12.50“: erwartet ist ein Betrag wie 1.234,56"},
-      {{"--expect-total", "-5", pvz},
-       "Ungültige Kontrollsumme „-5“: erwartet ist ein Betrag wie 1.234,56"},
-      {{"--expect-total", "1.2345,00", pvz},
-       "Ungültige Kontrollsumme „1.2345,00“: erwartet ist ein Betrag wie 1.234,56"},
+    {{"--without", "3", pvz},
+     "Unbekannte Stückelung „3“: erlaubt sind 500, 200, 100, 50, 20, 10, 5, 2, 1, 0,50, 0,20, "
+     "0,10, 0,05, 0,02 und 0,01"},
+#if PAVENZO_WORKBOOKS
+    {{"--format", "xml", pvz}, "Ungültiges Format „xml“: erlaubt sind text, csv, json und xlsx"},
+#else
+    {{"--format", "xml", pvz}, "Ungültiges Format „xml“: erlaubt sind text, csv und json"},
+    {{"--format", "xlsx", pvz},
+     "Das Format xlsx schreibt diese Ausgabe von Pavenzo nicht; erlaubt sind text, csv und json"},
+#endif
+    {{"--format", "csv", "--format", "json", pvz}, "--format ist mehrfach angegeben"},
+    {{"--bank-order", "--pack-size", "2", pvz},
+     "Ungültige Packungsgröße „2“: erwartet WERT=STÜCK, etwa 0,01=100 (1 bis 100000 Stück)"},
+    {{"--bank-order", "--pack-size", "2=0", pvz},
+     "Ungültige Packungsgröße „2=0“: erwartet WERT=STÜCK, etwa 0,01=100 (1 bis 100000 Stück)"},
+    {{"--bank-order", "--pack-size", "2=5", "--pack-size", "2=6", pvz},
+     "--pack-size für 2 ist mehrfach angegeben"},
+    {{"--pack-size", "2=5", pvz}, "--pack-size gilt nur mit --bank-order"},
+    {{"--persons", "-", pvz}, "Mit --persons keine weitere Datei angeben"},
+    {{"--persons", ""}, "Nach --persons fehlt der Name der Liste"},
+    {{"--envelopes"}, "Keine Datei angegeben"},
+    {{"--word", "--without", "500", pvz}, "--without gilt nicht mit --word"},
+    {{"--cp1252", "--persons", "-"}, "--persons gilt nicht mit --cp1252"},
+    {{"--words", "5", "--envelopes"}, "--envelopes gilt nicht mit --words"},
+    {{"--min", "5", pvz},
+     "Ungültige Mindeststückzahl „5“: erwartet WERT=STÜCK, etwa 5=1 (1 bis 99 Stück)"},
+    {{"--min", "5=100", pvz},
+     "Ungültige Mindeststückzahl „5=100“: erwartet WERT=STÜCK, etwa 5=1 (1 bis 99 Stück)"},
+    {{"--min", "5=1", "--min=5=2", pvz}, "--min für 5 € ist mehrfach angegeben"},
+    {{"--min", "5=1", "--without", "5", pvz},
+     "--min für 5 € gilt nicht: diese Stückelung wird nicht verwendet"},
+    {{"--min", "200=1", "--max-note", "100", pvz},
+     "--min für 200 € gilt nicht: diese Stückelung wird nicht verwendet"},
+    {{"--max-note", "2", pvz},
+     "Ungültiger größter Schein „2“: erlaubt sind 500, 200, 100, 50, 20, 10 und 5"},
+    {{"--max-note", "100", "--max-note", "50", pvz}, "--max-note ist mehrfach angegeben"},
+    {{"--expect-total", "12.50", pvz},
+     "Ungültige Kontrollsumme „12.50“: erwartet ist ein Betrag wie 1.234,56"},
+    {{"--expect-total", "-5", pvz},
+     "Ungültige Kontrollsumme „-5“: erwartet ist ein Betrag wie 1.234,56"},
+    {{"--expect-total", "1.2345,00", pvz},
+     "Ungültige Kontrollsumme „1.2345,00“: erwartet ist ein Betrag wie 1.234,56"},
+    {{"--output", "a.pdf", "--pdf", "b.pdf", pvz}, "--output gilt nicht mit --pdf"},
+    {{"--output", "a.txt", "--word", pvz}, "--output gilt nicht mit --word"},
+    {{"--output=", pvz}, "Nach --output fehlt der Name der Datei"},
   };
   for (const Case& c : cases) {
     const CommandRun run = Command(c.args);

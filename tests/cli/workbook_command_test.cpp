@@ -85,5 +85,31 @@ TEST_F(WorkbookCommandTest, BadWorkbooksStopWithTheirStatus) {
       Native("pavenzo-report: --sheet gilt nur mit --persons\nHilfe: pavenzo-report --help\n"));
 }
 
+TEST_F(WorkbookCommandTest, AWrittenWorkbookReadsBackAsItsEnvelopes) {
+  const std::string list = PathOf("lohn.csv");
+  WriteAll(list, "Name;Betrag;Anzahl\nAnna Muster;1.234,56;1\nAushilfen;85,20;3\n");
+  const std::string book = PathOf("umschlaege.xlsx");
+  const CommandRun written =
+      Command({"--persons", list, "--envelopes", "--format", "xlsx", "--output", book});
+  ASSERT_EQ(written.status, 0) << written.err;
+  EXPECT_EQ(written.out, "");
+
+  // Its rows are the envelopes at the lines they came from, then the sums (a line of its own
+  // when the workbook is read as a list).
+  const CommandRun again = Command({"--persons", book, "--envelopes", "--format", "csv"});
+  ASSERT_EQ(again.status, 0) << again.err;
+  const std::string original = Command({"--persons", list, "--envelopes", "--format", "csv"}).out;
+  const std::string rows = original.substr(0, original.find(";Summe;"));
+  EXPECT_EQ(again.out.substr(0, rows.size()), rows);
+  EXPECT_EQ(again.out.substr(rows.size(), 19), "4;Summe;1.490,16;4;");
+
+  // A list that fails leaves the workbook as it was.
+  const std::string before = ReadAll(book);
+  WriteAll(list, "Anna;5\nBert;5,001\n");
+  EXPECT_EQ(Command({"--persons", list, "--format", "xlsx", "--output", book}).status, 1);
+  EXPECT_EQ(ReadAll(book), before);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"lohn.csv", "umschlaege.xlsx"}));
+}
+
 }  // namespace
 }  // namespace pavenzo::cli
