@@ -105,10 +105,29 @@ class WorkbookHandler : public XmlHandler {
   void Text(std::string_view) override {}
 };
 
+// The workbook's shared strings, kept end to end in one text: a million names cost their bytes
+// and an index each, not a string object each.
+class SharedStrings {
+ public:
+  void Add(std::string_view text) {
+    texts_.append(text);
+    ends_.push_back(texts_.size());
+  }
+  std::size_t Size() const { return ends_.size(); }
+  std::string_view At(std::size_t index) const {
+    const std::size_t begin = index == 0 ? 0 : ends_[index - 1];
+    return std::string_view(texts_).substr(begin, ends_[index] - begin);
+  }
+
+ private:
+  std::string texts_;
+  std::vector<std::size_t> ends_;
+};
+
 // The texts of <si> entries: runs joined, phonetic guides left out.
 class SharedStringsHandler : public XmlHandler {
  public:
-  std::vector<std::string> strings;
+  SharedStrings strings;
   void Start(std::string_view name, const char**) override {
     if (name == "si") {
       current_.clear();
@@ -121,7 +140,7 @@ class SharedStringsHandler : public XmlHandler {
   }
   void End(std::string_view name) override {
     if (name == "si") {
-      strings.push_back(std::move(current_));
+      strings.Add(current_);
       current_.clear();
       inItem_ = false;
     } else if (name == "rPh") {
@@ -156,7 +175,7 @@ std::uint64_t NumberOf(const char* text, std::uint64_t largest) {
 // The cells of <sheetData>, row by row, with the values as stored.
 class SheetHandler : public XmlHandler {
  public:
-  SheetHandler(std::vector<std::string> shared) : shared_(std::move(shared)) {}
+  explicit SheetHandler(SharedStrings shared) : shared_(std::move(shared)) {}
 
   void Attach(XmlPartReader& reader, SheetRowSink& sink) {
     reader_ = &reader;
@@ -261,10 +280,10 @@ class SheetHandler : public XmlHandler {
       std::size_t index = 0;
       const char* end = value_.data() + value_.size();
       const auto [stop, error] = std::from_chars(value_.data(), end, index);
-      if (error != std::errc() || stop != end || index >= shared_.size()) {
+      if (error != std::errc() || stop != end || index >= shared_.Size()) {
         throw WorkbookUnreadable(Damaged);
       }
-      text = shared_[index];
+      text = shared_.At(index);
     } else if (type_ == "b") {
       text = value_ == "1" ? "WAHR" : "FALSCH";
     } else if (type_ == "n") {
@@ -275,7 +294,7 @@ class SheetHandler : public XmlHandler {
     if (!text.empty()) cells_.push_back({column_, std::move(text)});
   }
 
-  std::vector<std::string> shared_;
+  SharedStrings shared_;
   XmlPartReader* reader_ = nullptr;
   SheetRowSink* sink_ = nullptr;
   std::vector<SheetCell> cells_;
@@ -296,7 +315,7 @@ class SheetHandler : public XmlHandler {
 
 class XlsxSheetReader : public SheetReader {
  public:
-  XlsxSheetReader(WorkbookPart part, std::vector<std::string> shared)
+  XlsxSheetReader(WorkbookPart part, SharedStrings shared)
       : handler_(std::move(shared)), reader_(std::move(part), handler_) {}
 
   bool Read(SheetRowSink& sink) override {
