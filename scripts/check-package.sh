@@ -54,7 +54,6 @@ echo "-- $deb ($(stat -c %s "$deb") bytes)"
   echo usr/share/man/de/man1/pavenzo-report.1.gz
   echo usr/share/man/de/man1/pavenzo.1.gz
   echo usr/share/man/man1/pavenzo-report.1.gz
-  echo usr/share/lintian/overrides/pavenzo
   echo usr/share/man/man1/pavenzo.1.gz
   echo usr/share/metainfo/de.pavenzo.Pavenzo.metainfo.xml
   echo usr/share/mime/packages/de.pavenzo.Pavenzo.xml
@@ -62,8 +61,7 @@ echo "-- $deb ($(stat -c %s "$deb") bytes)"
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort >"$work/files"
 diff -u "$work/expected-files" "$work/files" || fail "the package's files differ from the list"
 
-# Not a tag, down to the pedantic ones; what lintian says wrongly is overridden, with the
-# reason, in data/pavenzo.lintian-overrides.
+# Not a tag, down to the pedantic ones.
 lintian --display-info --pedantic "$deb" 2> >(grep -v "root privileges" >&2) | tee "$work/lintian"
 [ ! -s "$work/lintian" ] || fail "lintian has something to say"
 
