@@ -140,6 +140,24 @@ void ApplyMinimum(Parsed& parsed, const std::string& text) {
             [](const MinimumPieces& a, const MinimumPieces& b) { return a.index < b.index; });
 }
 
+// The steps cash may be rounded down to.
+void ApplyRound(Parsed& parsed, const std::string& text) {
+  std::int64_t cents = 0;
+  if (text == "0,05") {
+    cents = 5;
+  } else if (text == "0,10" || text == "0,1") {
+    cents = 10;
+  } else if (text == "0,50" || text == "0,5") {
+    cents = 50;
+  } else if (text == "1" || text == "1,00") {
+    cents = 100;
+  } else {
+    throw UsageError("Ungültige Rundung „" + EscapeControls(text) +
+                     "“: erlaubt sind 0,05, 0,10, 0,50 und 1");
+  }
+  parsed.arguments.payroll.rules.roundCents = cents;
+}
+
 // The largest note an envelope may hold: 500 down to 5.
 void ApplyMaxNote(Parsed& parsed, const std::string& text) {
   const std::optional<int> index = DenominationOfText(text);
@@ -313,6 +331,13 @@ const Option Options[] = {
      },
      {},
      true},
+    {"--round",
+     true,
+     [](Parsed& p, const std::string& value) {
+       ApplyRound(p, value);
+       AskPayroll(p, "--round");
+     },
+     {}},
     {"--expect-total",
      true,
      [](Parsed& p, const std::string& value) {
@@ -418,6 +443,13 @@ void CheckPayroll(const Parsed& parsed) {
     throw UsageError("--pack-size gilt nur mit --bank-order");
   }
   const PayrollChoice& payroll = parsed.arguments.payroll;
+  // The record and the printed list show each person's amount as the envelope holds it.
+  if (parsed.pdfReport && payroll.rules.roundCents != 0) {
+    throw UsageError("--round gilt nicht mit --pdf");
+  }
+  if (payroll.format == PayrollFormat::Xlsx && payroll.rules.roundCents != 0) {
+    throw UsageError("--round gilt nicht mit --format xlsx");
+  }
   for (const MinimumPieces& rule : payroll.rules.minimum) {
     if (!EffectiveSet(payroll.denominations, payroll.rules).Contains(rule.index)) {
       throw UsageError("--min für " + DenominationEuroText(rule.index) +
@@ -561,6 +593,9 @@ std::string HelpText() {
          "              wo der Betrag es erlaubt, etwa --min 5=1 --min 1=2; mehrfach\n"
          "              möglich, vom größten Wert an genommen, der Rest mit den\n"
          "              wenigsten Stücken\n"
+         "  --round SCHRITT  das Bargeld je Person auf ein Vielfaches von SCHRITT (0,05,\n"
+         "              0,10, 0,50 oder 1) abrunden; der Rest steht je Person und in\n"
+         "              Summe als \"per Überweisung\" (JSON: transfer_cents)\n"
          "  --expect-total BETRAG  die Kontrollsumme der Lohnabrechnung: weicht die Summe\n"
          "              der Liste ab, nennt eine Meldung beide Summen und den\n"
          "              Unterschied (Status 6, keine Ausgabe)\n"

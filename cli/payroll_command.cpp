@@ -32,10 +32,12 @@ void CheckPaid(const PayrollChoice& choice, const PayrollTotals& totals,
                const UnpayableLines& unpayable) {
   CheckPayable(totals, unpayable, NativeLineEnd);
   const std::optional<std::int64_t> expected = choice.rules.expectedTotalCents;
-  if (expected && *expected != totals.totalCents) {
-    const std::int64_t difference = totals.totalCents - *expected;
-    throw Stop{TotalMismatch, "Die Summe der Liste ist " + Euros(totals.totalCents) +
-                                  ", erwartet sind " + Euros(*expected) + ": " +
+  // The list's total is its cash and what goes by transfer together.
+  const std::int64_t listTotal = totals.totalCents + totals.transferCents;
+  if (expected && *expected != listTotal) {
+    const std::int64_t difference = listTotal - *expected;
+    throw Stop{TotalMismatch, "Die Summe der Liste ist " + Euros(listTotal) + ", erwartet sind " +
+                                  Euros(*expected) + ": " +
                                   Euros(difference < 0 ? -difference : difference) +
                                   (difference < 0 ? " weniger" : " mehr") + " als erwartet"};
   }
@@ -58,7 +60,8 @@ int Write(const PayrollChoice& choice, const PayrollTotals& totals, const Unpaya
 struct ListChanged {};
 
 bool SameTotals(const PayrollTotals& a, const PayrollTotals& b) {
-  return a.totalCents == b.totalCents && a.persons == b.persons && a.pieces == b.pieces;
+  return a.totalCents == b.totalCents && a.transferCents == b.transferCents &&
+         a.persons == b.persons && a.pieces == b.pieces;
 }
 
 // Runs `read` over a list named `source` in messages; its failures become the command's.
@@ -115,7 +118,7 @@ PersonsListPayer::PersonsListPayer(const PayrollChoice& choice)
 PayrollTotals PersonsListPayer::Pay(std::istream& list, const EnvelopeSink& paid) const {
   UnpayableLines unpayable;
   const PayrollTotals totals = Caught(PersonsListName(choice_), [&] {
-    return pavenzo::PayPersonsList(list, breakdown_, choice_.rules.minimum, paid, unpayable);
+    return pavenzo::PayPersonsList(list, breakdown_, choice_.rules, paid, unpayable);
   });
   CheckPaid(choice_, totals, unpayable);
   return totals;
@@ -123,17 +126,17 @@ PayrollTotals PersonsListPayer::Pay(std::istream& list, const EnvelopeSink& paid
 
 int PayPersonsList(const PayrollChoice& choice, Streams streams) {
   const ExactBreakdown breakdown(PaidSet(choice));
-  const auto writer =
-      MakePayrollWriter(choice.format, PaidSet(choice), choice.envelopes, NativeLineEnd);
+  const auto writer = MakePayrollWriter(choice.format, PaidSet(choice), choice.envelopes,
+                                        NativeLineEnd, choice.rules.roundCents != 0);
   return ReadList(choice, streams, [&](std::istream& list, SystemInput* file) -> int {
     UnpayableLines unpayable;
     // Only the totals, which a file may give faster in parts.
     const auto totalsOnly = [&] {
-      const std::vector<MinimumPieces>& minimum = choice.rules.minimum;
+      const PayoutRules& rules = choice.rules;
       if (file != nullptr) {
-        return PayPersonsListFile(list, *file, breakdown, minimum, {}, unpayable);
+        return PayPersonsListFile(list, *file, breakdown, rules, {}, unpayable);
       }
-      return pavenzo::PayPersonsList(list, breakdown, minimum, {}, unpayable);
+      return pavenzo::PayPersonsList(list, breakdown, rules, {}, unpayable);
     };
     if (!choice.envelopes) {
       const PayrollTotals totals = totalsOnly();
@@ -143,7 +146,7 @@ int PayPersonsList(const PayrollChoice& choice, Streams streams) {
     // reading, the envelopes from a second one straight to the output.
     const std::streampos start = list.tellg();
     if (start == std::streampos(-1)) {
-      const PayrollTotals totals = pavenzo::PayPersonsList(list, breakdown, choice.rules.minimum,
+      const PayrollTotals totals = pavenzo::PayPersonsList(list, breakdown, choice.rules,
                                                            SinkOf(choice, *writer), unpayable);
       return Write(choice, totals, unpayable, *writer, streams.out);
     }
@@ -154,8 +157,8 @@ int PayPersonsList(const PayrollChoice& choice, Streams streams) {
     if (!list.seekg(start)) throw PersonsListUnreadable("seek");
     writer->WriteHead(totals, streams.out);
     UnpayableLines again;
-    const PayrollTotals second = pavenzo::PayPersonsList(list, breakdown, choice.rules.minimum,
-                                                         SinkOf(choice, *writer), again);
+    const PayrollTotals second =
+        pavenzo::PayPersonsList(list, breakdown, choice.rules, SinkOf(choice, *writer), again);
     if (!SameTotals(second, totals)) throw ListChanged();
     writer->WriteRest(totals, choice.bankOrder ? &order : nullptr, streams.out);
     return Success;
@@ -164,11 +167,11 @@ int PayPersonsList(const PayrollChoice& choice, Streams streams) {
 
 int PayCalculatedSheet(const PayrollChoice& choice, const PayoutSheet& sheet, Streams streams) {
   const ExactBreakdown breakdown(PaidSet(choice));
-  const auto writer =
-      MakePayrollWriter(choice.format, PaidSet(choice), choice.envelopes, NativeLineEnd);
+  const auto writer = MakePayrollWriter(choice.format, PaidSet(choice), choice.envelopes,
+                                        NativeLineEnd, choice.rules.roundCents != 0);
   UnpayableLines unpayable;
   const PayrollTotals totals =
-      PaySheet(sheet, breakdown, choice.rules.minimum, SinkOf(choice, *writer), unpayable);
+      PaySheet(sheet, breakdown, choice.rules, SinkOf(choice, *writer), unpayable);
   return Write(choice, totals, unpayable, *writer, streams.out);
 }
 
@@ -176,8 +179,8 @@ PayrollPlan SheetPlan(const PayrollChoice& choice, const PayoutSheet& sheet) {
   const ExactBreakdown breakdown(PaidSet(choice));
   UnpayableLines unpayable;
   std::vector<Envelope> envelopes;
-  const PayrollTotals totals = PaySheet(sheet, breakdown, choice.rules.minimum,
-                                        Collect(choice.envelopes, envelopes), unpayable);
+  const PayrollTotals totals =
+      PaySheet(sheet, breakdown, choice.rules, Collect(choice.envelopes, envelopes), unpayable);
   return Planned(choice, totals, std::move(envelopes), unpayable);
 }
 

@@ -25,12 +25,16 @@ struct Payee {
 struct Envelope {
   Payee payee;
   PieceCounts pieces{};  // for one person
+  // What the payroll pays one person by transfer instead, where cash is rounded down.
+  std::int64_t transferCents = 0;
 };
 
 struct PayrollTotals {
-  std::int64_t totalCents = 0;
+  std::int64_t totalCents = 0;  // in cash
   std::uint64_t persons = 0;
   PieceCounts pieces{};  // for every person together
+  // By transfer, where cash is rounded down.
+  std::int64_t transferCents = 0;
 };
 
 // A whole payout as a document shows it: the envelopes in the order of the list, the totals

@@ -46,6 +46,7 @@ void PayrollCsvWriter::FormatEnvelope(const Envelope& envelope, bool, std::strin
   for (int i = 0; i < DenominationCount; ++i) {
     if (set_.Contains(i)) row += ";" + std::to_string(envelope.pieces[i]);
   }
+  if (Transfers()) row += ";" + FormatMoneyCents(envelope.transferCents);
   row += LineEnd;
 }
 
@@ -54,6 +55,7 @@ void PayrollCsvWriter::FormatHead(const PayrollTotals&, std::ostream& out) const
   for (int i = 0; i < DenominationCount; ++i) {
     if (set_.Contains(i)) csv += ";" + ColumnName(i);
   }
+  if (Transfers()) csv += ";Überweisung";
   csv += LineEnd;
   out << csv;
 }
@@ -61,11 +63,14 @@ void PayrollCsvWriter::FormatHead(const PayrollTotals&, std::ostream& out) const
 void PayrollCsvWriter::FormatRest(const PayrollTotals& totals,
                                   const std::vector<BankOrderLine>* bankOrder, bool,
                                   std::ostream& out) const {
-  std::string csv =
-      ";Summe;" + FormatMoneyCents(totals.totalCents) + ";" + std::to_string(totals.persons);
+  // With transfers the sum is the list's, like the amounts above it, and the last column says
+  // how much of it goes by transfer.
+  std::string csv = ";Summe;" + FormatMoneyCents(totals.totalCents + totals.transferCents) + ";" +
+                    std::to_string(totals.persons);
   for (int i = 0; i < DenominationCount; ++i) {
     if (set_.Contains(i)) csv += ";" + std::to_string(totals.pieces[i]);
   }
+  if (Transfers()) csv += ";" + FormatMoneyCents(totals.transferCents);
   csv += LineEnd;
   if (bankOrder) {
     csv += LineEnd;

@@ -11,7 +11,8 @@ namespace pavenzo {
 // the row "Summe" with the pieces for all; the bank order follows as a second table.
 class PayrollCsvWriter : public PayrollWriter {
  public:
-  PayrollCsvWriter(DenominationSet set, bool envelopes) : PayrollWriter(envelopes), set_(set) {}
+  PayrollCsvWriter(DenominationSet set, bool envelopes, bool transfers = false)
+      : PayrollWriter(envelopes, transfers), set_(set) {}
 
  protected:
   void FormatEnvelope(const Envelope& envelope, bool first, std::string& row) const override;

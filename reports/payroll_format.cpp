@@ -10,12 +10,13 @@
 namespace pavenzo {
 
 std::unique_ptr<PayrollWriter> MakePayrollWriter(PayrollFormat format, DenominationSet set,
-                                                 bool envelopes, std::string_view textLineEnd) {
+                                                 bool envelopes, std::string_view textLineEnd,
+                                                 bool transfers) {
   switch (format) {
     case PayrollFormat::Csv:
-      return std::make_unique<PayrollCsvWriter>(set, envelopes);
+      return std::make_unique<PayrollCsvWriter>(set, envelopes, transfers);
     case PayrollFormat::Json:
-      return std::make_unique<PayrollJsonWriter>(envelopes);
+      return std::make_unique<PayrollJsonWriter>(envelopes, transfers);
     case PayrollFormat::Xlsx:
 #if PAVENZO_WORKBOOKS
       return std::make_unique<PayrollXlsxWriter>(set, envelopes);
@@ -26,7 +27,7 @@ std::unique_ptr<PayrollWriter> MakePayrollWriter(PayrollFormat format, Denominat
     case PayrollFormat::Text:
       break;
   }
-  return std::make_unique<PayrollTextWriter>(envelopes, textLineEnd);
+  return std::make_unique<PayrollTextWriter>(envelopes, textLineEnd, transfers);
 }
 
 }  // namespace pavenzo

@@ -110,11 +110,16 @@ void PayrollJsonWriter::FormatEnvelope(const Envelope& envelope, bool first,
   at = PutText(PutNumber(at, payee.line), ", \"name\": ");
   item.append(head, at);
   AppendJsonString(item, payee.name);
-  char tail[64 + PiecesRoom];
+  // Four keys of at most 20 characters, four numbers of at most 20 digits, then the pieces.
+  char tail[160 + PiecesRoom];
   at = PutText(tail, ", \"amount_cents\": ");
   at = PutNumber(at, static_cast<std::uint64_t>(payee.amountCents));
   at = PutText(at, ", \"count\": ");
   at = PutNumber(at, payee.count);
+  if (Transfers()) {
+    at = PutText(at, ", \"transfer_cents\": ");
+    at = PutNumber(at, static_cast<std::uint64_t>(envelope.transferCents));
+  }
   at = PutText(at, ", \"pieces\": ");
   at = PutPieces(at, envelope.pieces);
   *at++ = '}';
@@ -122,8 +127,9 @@ void PayrollJsonWriter::FormatEnvelope(const Envelope& envelope, bool first,
 }
 
 void PayrollJsonWriter::FormatHead(const PayrollTotals& totals, std::ostream& out) const {
-  out << "{\n  \"total_cents\": " + std::to_string(totals.totalCents) +
-             ",\n  \"persons\": " + std::to_string(totals.persons) +
+  std::string json = "{\n  \"total_cents\": " + std::to_string(totals.totalCents);
+  if (Transfers()) json += ",\n  \"transfer_cents\": " + std::to_string(totals.transferCents);
+  out << json + ",\n  \"persons\": " + std::to_string(totals.persons) +
              ",\n  \"pieces\": " + PiecesArray(totals.pieces);
   if (Envelopes()) out << ",\n  \"envelopes\": [";
 }

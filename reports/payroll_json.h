@@ -11,7 +11,8 @@ namespace pavenzo {
 // when given)}; "pieces" lists the denominations with a count above 0, largest first.
 class PayrollJsonWriter : public PayrollWriter {
  public:
-  explicit PayrollJsonWriter(bool envelopes) : PayrollWriter(envelopes) {}
+  explicit PayrollJsonWriter(bool envelopes, bool transfers = false)
+      : PayrollWriter(envelopes, transfers) {}
 
  protected:
   void FormatEnvelope(const Envelope& envelope, bool first, std::string& item) const override;

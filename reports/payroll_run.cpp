@@ -34,55 +34,76 @@ void Refuse(const Payee& payee, UnpayableLines& unpayable) {
   if (unpayable.first.size() < UnpayableLines::Listed) unpayable.first.push_back(payee);
 }
 
-// Pays each line with the fewest pieces, or by the minimum pieces where there are any.
+// Pays each line with the fewest pieces, or by the minimum pieces where there are any; with a
+// rounding step, the cash is the amount rounded down and the rest goes by transfer.
 class Payer {
  public:
-  Payer(const ExactBreakdown& breakdown, const std::vector<MinimumPieces>& minimum)
+  Payer(const ExactBreakdown& breakdown, const PayoutRules& rules)
       : breakdown_(breakdown),
-        minimum_(breakdown, minimum),
+        minimum_(breakdown, rules.minimum),
         tally_(breakdown),
-        plain_(minimum.empty()) {}
+        plain_(rules.minimum.empty()),
+        roundCents_(rules.roundCents) {}
 
   void Pay(const Payee& payee, const EnvelopeSink& paid, UnpayableLines& unpayable) {
-    if (plain_) {
-      if (!tally_.Add(payee)) return Refuse(payee, unpayable);
-      // Only an envelope needs its own breakdown; the totals break down each amount once.
-      if (paid) paid(Envelope{payee, *breakdown_.Of(payee.amountCents)});
-      return;
-    }
-    const std::optional<PieceCounts> pieces = minimum_.Of(payee.amountCents);
-    if (!pieces) return Refuse(payee, unpayable);
-    tally_.Add(payee, *pieces);
-    if (paid) paid(Envelope{payee, *pieces});
+    if (roundCents_ == 0) return PayCash(payee, payee, 0, paid, unpayable);
+    Payee cash = payee;
+    const std::int64_t transfer = payee.amountCents % roundCents_;
+    cash.amountCents -= transfer;
+    PayCash(payee, cash, transfer, paid, unpayable);
   }
 
-  PayrollTotals Totals() const { return tally_.Totals(); }
+  PayrollTotals Totals() const {
+    PayrollTotals totals = tally_.Totals();
+    totals.transferCents = transferCents_;
+    return totals;
+  }
 
  private:
+  void PayCash(const Payee& payee, const Payee& cash, std::int64_t transfer,
+               const EnvelopeSink& paid, UnpayableLines& unpayable) {
+    std::optional<PieceCounts> pieces;
+    if (plain_) {
+      if (!tally_.Add(cash)) return Refuse(payee, unpayable);
+      // Only an envelope needs its own breakdown; the totals break down each amount once.
+      if (paid) pieces = breakdown_.Of(cash.amountCents);
+    } else {
+      pieces = minimum_.Of(cash.amountCents);
+      if (!pieces) return Refuse(payee, unpayable);
+      tally_.Add(cash, *pieces);
+    }
+    // The cash total bounds this sum far below the arithmetic's limit: a transfer is less than
+    // a rounding step, and each person's cash is checked.
+    transferCents_ += transfer * cash.count;
+    if (paid) paid(Envelope{payee, *pieces, transfer});
+  }
+
   const ExactBreakdown& breakdown_;
   MinimumBreakdown minimum_;
   PayrollTally tally_;
   bool plain_;
+  std::int64_t roundCents_;
+  std::int64_t transferCents_ = 0;
 };
 
 }  // namespace
 
 PayrollTotals PayPersonsList(std::istream& list, const ExactBreakdown& breakdown,
                              const EnvelopeSink& paid, UnpayableLines& unpayable) {
-  return PayPersonsList(list, breakdown, {}, paid, unpayable);
+  return PayPersonsList(list, breakdown, PayoutRules{}, paid, unpayable);
 }
 
 PayrollTotals PayPersonsList(std::istream& list, const ExactBreakdown& breakdown,
-                             const std::vector<MinimumPieces>& minimum, const EnvelopeSink& paid,
+                             const PayoutRules& rules, const EnvelopeSink& paid,
                              UnpayableLines& unpayable) {
   PersonsListReader reader(list);
-  return PayPersonsList(reader, breakdown, minimum, paid, unpayable);
+  return PayPersonsList(reader, breakdown, rules, paid, unpayable);
 }
 
 PayrollTotals PayPersonsList(PersonsListReader& reader, const ExactBreakdown& breakdown,
-                             const std::vector<MinimumPieces>& minimum, const EnvelopeSink& paid,
+                             const PayoutRules& rules, const EnvelopeSink& paid,
                              UnpayableLines& unpayable) {
-  Payer payer(breakdown, minimum);
+  Payer payer(breakdown, rules);
   Payee payee;
   while (reader.Next(payee)) payer.Pay(payee, paid, unpayable);
   return payer.Totals();
@@ -90,13 +111,13 @@ PayrollTotals PayPersonsList(PersonsListReader& reader, const ExactBreakdown& br
 
 PayrollTotals PaySheet(const PayoutSheet& sheet, const ExactBreakdown& breakdown,
                        const EnvelopeSink& paid, UnpayableLines& unpayable) {
-  return PaySheet(sheet, breakdown, {}, paid, unpayable);
+  return PaySheet(sheet, breakdown, PayoutRules{}, paid, unpayable);
 }
 
 PayrollTotals PaySheet(const PayoutSheet& sheet, const ExactBreakdown& breakdown,
-                       const std::vector<MinimumPieces>& minimum, const EnvelopeSink& paid,
+                       const PayoutRules& rules, const EnvelopeSink& paid,
                        UnpayableLines& unpayable) {
-  Payer payer(breakdown, minimum);
+  Payer payer(breakdown, rules);
   for (int row = 0; row < PayoutSheet::RowCount; ++row) {
     if (sheet.Amount(row).empty()) continue;
     const std::optional<std::int64_t> cents = ParseAmountCents(sheet.Amount(row));

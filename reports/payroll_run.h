@@ -34,21 +34,22 @@ using EnvelopeSink = std::function<void(const Envelope&)>;
 // when the totals outgrow the arithmetic.
 PayrollTotals PayPersonsList(std::istream& list, const ExactBreakdown& breakdown,
                              const EnvelopeSink& paid, UnpayableLines& unpayable);
-// The same with at least so many pieces of some denominations in each envelope, where its amount
-// allows (none: as above).
+// The same by the rules that shape an envelope: at least so many pieces of some denominations
+// where its amount allows, and cash rounded down to a step with the rest paid by transfer. The
+// largest note is the breakdown's set already; the other rules play no part here.
 PayrollTotals PayPersonsList(std::istream& list, const ExactBreakdown& breakdown,
-                             const std::vector<MinimumPieces>& minimum, const EnvelopeSink& paid,
+                             const PayoutRules& rules, const EnvelopeSink& paid,
                              UnpayableLines& unpayable);
 // The same with a reader already made, which may read one part of a list.
 PayrollTotals PayPersonsList(PersonsListReader& reader, const ExactBreakdown& breakdown,
-                             const std::vector<MinimumPieces>& minimum, const EnvelopeSink& paid,
+                             const PayoutRules& rules, const EnvelopeSink& paid,
                              UnpayableLines& unpayable);
 
 // Pays the rows of a calculated sheet, each row one line of persons (named by its number).
 PayrollTotals PaySheet(const PayoutSheet& sheet, const ExactBreakdown& breakdown,
                        const EnvelopeSink& paid, UnpayableLines& unpayable);
 PayrollTotals PaySheet(const PayoutSheet& sheet, const ExactBreakdown& breakdown,
-                       const std::vector<MinimumPieces>& minimum, const EnvelopeSink& paid,
+                       const PayoutRules& rules, const EnvelopeSink& paid,
                        UnpayableLines& unpayable);
 
 // A persons list as one value, for a document: every envelope kept, the bank order made.

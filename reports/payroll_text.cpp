@@ -1,5 +1,6 @@
 #include "reports/payroll_text.h"
 
+#include "core/german_number.h"
 #include "platform/escape_controls.h"
 #include "reports/clipboard_report.h"
 #include "reports/payroll_lines.h"
@@ -34,6 +35,9 @@ void PayrollTextWriter::FormatEnvelope(const Envelope& envelope, bool, std::stri
   for (const ResultLine& line : PiecesLines(envelope.pieces)) {
     lines += ReportLineText(line) + lineEnd_;
   }
+  if (Transfers()) {
+    lines += "per Überweisung: " + FormatMoneyCents(envelope.transferCents) + "  €" + lineEnd_;
+  }
 }
 
 void PayrollTextWriter::FormatHead(const PayrollTotals& totals, std::ostream& out) const {
@@ -41,6 +45,9 @@ void PayrollTextWriter::FormatHead(const PayrollTotals& totals, std::ostream& ou
   std::string text = content.heading + "\n\n";
   for (const ResultLine& line : content.lines) text += ReportLineText(line) + "\n";
   text += "\n" + content.total + "\n\n" + content.wordsLabel + "\n" + content.words + "\n";
+  if (Transfers()) {
+    text += "\nPer Überweisung: " + FormatMoneyCents(totals.transferCents) + "  €\n";
+  }
   if (Envelopes()) text += "\n" + EnvelopesHeading(totals.persons) + "\n";
   WriteLines(text, lineEnd_, out);
 }

@@ -10,8 +10,8 @@ namespace pavenzo {
 // words as the clipboard report has them, then the envelopes and the bank order where asked for.
 class PayrollTextWriter : public PayrollWriter {
  public:
-  PayrollTextWriter(bool envelopes, std::string_view lineEnd)
-      : PayrollWriter(envelopes), lineEnd_(lineEnd) {}
+  PayrollTextWriter(bool envelopes, std::string_view lineEnd, bool transfers = false)
+      : PayrollWriter(envelopes, transfers), lineEnd_(lineEnd) {}
 
  protected:
   // Written with the caller's line ends already.

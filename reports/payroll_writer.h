@@ -17,7 +17,8 @@ namespace pavenzo {
 // the head first (a list that can be read twice).
 class PayrollWriter {
  public:
-  explicit PayrollWriter(bool envelopes) : envelopes_(envelopes) {}
+  explicit PayrollWriter(bool envelopes, bool transfers = false)
+      : envelopes_(envelopes), transfers_(transfers) {}
   virtual ~PayrollWriter() = default;
   PayrollWriter(const PayrollWriter&) = delete;
   PayrollWriter& operator=(const PayrollWriter&) = delete;
@@ -41,6 +42,8 @@ class PayrollWriter {
 
  protected:
   bool Envelopes() const { return envelopes_; }
+  // Whether cash is rounded down, so that the output says what goes by transfer.
+  bool Transfers() const { return transfers_; }
   // One envelope's bytes, appended to `bytes`; `first` for the list's first envelope.
   virtual void FormatEnvelope(const Envelope& envelope, bool first, std::string& bytes) const = 0;
   virtual void FormatHead(const PayrollTotals& totals, std::ostream& out) const = 0;
@@ -50,6 +53,7 @@ class PayrollWriter {
 
  private:
   bool envelopes_;
+  bool transfers_;
   bool anyEnvelope_ = false;
   std::string envelope_;
   Spool held_;

@@ -56,10 +56,10 @@ struct Part {
   std::exception_ptr failed;
 };
 
-void PayPart(PersonsListReader& reader, const ExactBreakdown& breakdown,
-             const std::vector<MinimumPieces>& minimum, Part& part) {
+void PayPart(PersonsListReader& reader, const ExactBreakdown& breakdown, const PayoutRules& rules,
+             Part& part) {
   try {
-    part.totals = PayPersonsList(reader, breakdown, minimum, {}, part.unpayable);
+    part.totals = PayPersonsList(reader, breakdown, rules, {}, part.unpayable);
     part.lines = reader.Lines();
   } catch (...) {
     part.failed = std::current_exception();
@@ -81,6 +81,7 @@ std::optional<PayrollTotals> Added(const std::vector<Part>& parts, UnpayableLine
   std::uint64_t linesBefore = 0;
   for (const Part& part : parts) {
     if (!AddChecked(totals.totalCents, part.totals.totalCents) ||
+        !AddChecked(totals.transferCents, part.totals.transferCents) ||
         !AddChecked(totals.persons, part.totals.persons)) {
       return std::nullopt;
     }
@@ -100,8 +101,7 @@ std::optional<PayrollTotals> Added(const std::vector<Part>& parts, UnpayableLine
 }
 
 std::optional<PayrollTotals> PayInParts(int descriptor, std::uint64_t size, unsigned count,
-                                        const ExactBreakdown& breakdown,
-                                        const std::vector<MinimumPieces>& minimum,
+                                        const ExactBreakdown& breakdown, const PayoutRules& rules,
                                         UnpayableLines& unpayable) {
   const std::vector<std::uint64_t> starts = PartStarts(descriptor, size, count);
   if (starts.size() < 2) return std::nullopt;
@@ -126,7 +126,7 @@ std::optional<PayrollTotals> PayInParts(int descriptor, std::uint64_t size, unsi
         try {
           FilePart bytes(descriptor, starts[i], length);
           PersonsListReader reader(bytes, layout);
-          PayPart(reader, breakdown, minimum, parts[i]);
+          PayPart(reader, breakdown, rules, parts[i]);
         } catch (...) {
           parts[i].failed = std::current_exception();
         }
@@ -136,7 +136,7 @@ std::optional<PayrollTotals> PayInParts(int descriptor, std::uint64_t size, unsi
     // No thread to be had: the parts begun are waited for, then the one pass reads it all.
     parts[0].failed = std::current_exception();
   }
-  if (!parts[0].failed) PayPart(*first, breakdown, minimum, parts[0]);
+  if (!parts[0].failed) PayPart(*first, breakdown, rules, parts[0]);
   for (std::thread& thread : threads) thread.join();
   for (const Part& part : parts) {
     if (part.failed) return std::nullopt;
@@ -147,30 +147,28 @@ std::optional<PayrollTotals> PayInParts(int descriptor, std::uint64_t size, unsi
 }  // namespace
 
 PayrollTotals PayPersonsListFile(std::istream& list, const SystemInput& file,
-                                 const ExactBreakdown& breakdown,
-                                 const std::vector<MinimumPieces>& minimum,
+                                 const ExactBreakdown& breakdown, const PayoutRules& rules,
                                  const EnvelopeSink& paid, UnpayableLines& unpayable) {
-  return PayPersonsListFile(list, file, breakdown, minimum, paid, unpayable,
+  return PayPersonsListFile(list, file, breakdown, rules, paid, unpayable,
                             std::min(UsableProcessors(), MaxParts));
 }
 
 PayrollTotals PayPersonsListFile(std::istream& list, const SystemInput& file,
-                                 const ExactBreakdown& breakdown,
-                                 const std::vector<MinimumPieces>& minimum,
+                                 const ExactBreakdown& breakdown, const PayoutRules& rules,
                                  const EnvelopeSink& paid, UnpayableLines& unpayable,
                                  unsigned parts) {
   const std::int64_t size = RegularFileSize(file.Descriptor());
   const std::uint64_t bigEnough = size > 0 ? static_cast<std::uint64_t>(size) / MinPartBytes : 0;
   const auto count = static_cast<unsigned>(std::min<std::uint64_t>(parts, bigEnough));
-  if (paid || count < 2) return PayPersonsList(list, breakdown, minimum, paid, unpayable);
+  if (paid || count < 2) return PayPersonsList(list, breakdown, rules, paid, unpayable);
   if (std::optional<PayrollTotals> totals =
-          PayInParts(file.Descriptor(), static_cast<std::uint64_t>(size), count, breakdown, minimum,
+          PayInParts(file.Descriptor(), static_cast<std::uint64_t>(size), count, breakdown, rules,
                      unpayable)) {
     return *totals;
   }
   // Read at its place, as the parts were, since the file's own position may have moved.
   FilePart whole(file.Descriptor(), 0);
-  return PayPersonsList(whole, breakdown, minimum, paid, unpayable);
+  return PayPersonsList(whole, breakdown, rules, paid, unpayable);
 }
 
 }  // namespace pavenzo

@@ -11,7 +11,7 @@
 
 namespace pavenzo {
 
-// Pays a persons list that was opened as a file, as PayPersonsList does (with `minimum`). When only
+// Pays a persons list that was opened as a file, as PayPersonsList does (with `rules`). When only
 // the totals are wanted and the file is a large regular one, it is cut at line ends into one part
 // for each processor (up to eight), each read and added up on a thread of its own, and the parts'
 // totals are added. A part that meets anything it cannot judge alone (a zero amount, a line it
@@ -19,14 +19,12 @@ namespace pavenzo {
 // the one pass, whose first bad line decides the message. `list` reads the bytes of `file` from its
 // start, for the one pass.
 PayrollTotals PayPersonsListFile(std::istream& list, const SystemInput& file,
-                                 const ExactBreakdown& breakdown,
-                                 const std::vector<MinimumPieces>& minimum,
+                                 const ExactBreakdown& breakdown, const PayoutRules& rules,
                                  const EnvelopeSink& paid, UnpayableLines& unpayable);
 
 // The same in at most `parts` parts.
 PayrollTotals PayPersonsListFile(std::istream& list, const SystemInput& file,
-                                 const ExactBreakdown& breakdown,
-                                 const std::vector<MinimumPieces>& minimum,
+                                 const ExactBreakdown& breakdown, const PayoutRules& rules,
                                  const EnvelopeSink& paid, UnpayableLines& unpayable,
                                  unsigned parts);
 

@@ -121,6 +121,83 @@ TEST_F(PayrollCommandTest, MinimumPiecesInEachEnvelope) {
             ";Summe;1.247,16;4;2;1;0;0;1;0;4;1;4;2;0;1;1;0;1\r\n");
 }
 
+// Cash rounded down to the step, the rest per person and in total by transfer; the control total
+// is the list's, cash and transfer together.
+TEST_F(PayrollCommandTest, CashRoundedDownAndTheRestByTransfer) {
+  struct Case {
+    std::string step;
+    std::string amount;
+    std::string transfer;  // per person, in cents
+    std::string pieces;
+  };
+  const Case cases[] = {
+      {"0,05", "12,34", "4",
+       "[{\"value_cents\": 1000, \"count\": 1}, {\"value_cents\": 200, "
+       "\"count\": 1}, {\"value_cents\": 20, \"count\": 1}, "
+       "{\"value_cents\": 10, \"count\": 1}]"},
+      {"0,10", "12,34", "4",
+       "[{\"value_cents\": 1000, \"count\": 1}, {\"value_cents\": 200, "
+       "\"count\": 1}, {\"value_cents\": 20, \"count\": 1}, "
+       "{\"value_cents\": 10, \"count\": 1}]"},
+      {"0,50", "12,34", "34",
+       "[{\"value_cents\": 1000, \"count\": 1}, {\"value_cents\": 200, "
+       "\"count\": 1}]"},
+      {"1", "12,99", "99",
+       "[{\"value_cents\": 1000, \"count\": 1}, {\"value_cents\": 200, "
+       "\"count\": 1}]"},
+      {"0,05", "12,35", "0",
+       "[{\"value_cents\": 1000, \"count\": 1}, {\"value_cents\": 200, "
+       "\"count\": 1}, {\"value_cents\": 20, \"count\": 1}, "
+       "{\"value_cents\": 10, \"count\": 1}, {\"value_cents\": 5, "
+       "\"count\": 1}]"},
+  };
+  for (const Case& c : cases) {
+    const CommandRun run =
+        Command({"--persons", "-", "--round", c.step, "--envelopes", "--format", "json"},
+                "Name;Betrag;Anzahl\nAnna;" + c.amount + ";3\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(
+        run.out.find("\"amount_cents\": " +
+                     std::to_string(std::stoi(c.amount) * 100 + std::stoi(c.amount.substr(3))) +
+                     ", \"count\": 3, \"transfer_cents\": " + c.transfer +
+                     ", \"pieces\": " + c.pieces + "}"),
+        std::string::npos)
+        << c.step << " " << c.amount << "\n"
+        << run.out;
+    EXPECT_NE(run.out.find("\"transfer_cents\": " + std::to_string(3 * std::stoi(c.transfer)) +
+                           ",\n  \"persons\": 3,"),
+              std::string::npos)
+        << run.out;
+  }
+
+  const std::string list = "Name;Betrag;Anzahl\nAnna;1.234,56;1\nBert;0,63;2\n";
+  const CommandRun text = Command({"--persons", "-", "--round", "0,50", "--envelopes"}, list);
+  EXPECT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find(Native("\nSumme:   1.235,50  €\n")), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find(Native("\nPer Überweisung: 0,32  €\n")), std::string::npos);
+  EXPECT_NE(text.out.find(Native("\nZeile 3: Bert, 2 × 0,63  €\n1x\t\t50\tCENT\n"
+                                 "per Überweisung: 0,13  €\n")),
+            std::string::npos);
+
+  const CommandRun csv = Command(
+      {"--persons", "-",         "--round",   "1",         "--envelopes", "--format",  "csv",
+       "--without", "500",       "--without", "200",       "--without",   "100",       "--without",
+       "50",        "--without", "20",        "--without", "10",          "--without", "5",
+       "--without", "2"},
+      list);
+  EXPECT_EQ(csv.status, 0) << csv.err;
+  EXPECT_EQ(csv.out,
+            "\xEF\xBB\xBFZeile;Name;Betrag;Anzahl;1 €;0,50 €;0,20 €;0,10 €;0,05 €;0,02 €;0,01 €;"
+            "Überweisung\r\n"
+            "2;Anna;1.234,56;1;1234;0;0;0;0;0;0;0,56\r\n"
+            "3;Bert;0,63;2;0;0;0;0;0;0;0;0,63\r\n"
+            ";Summe;1.235,82;3;1234;0;0;0;0;0;0;1,82\r\n");
+
+  EXPECT_EQ(Command({"--persons", "-", "--round", "1", "--expect-total", "1.235,82"}, list).status,
+            0);
+  EXPECT_EQ(Command({"--persons", "-", "--round", "1", "--expect-total", "1.234"}, list).status, 6);
+}
+
 // The list's total against the payroll run's: equal, it is paid; otherwise both totals and the
 // difference, status 6 and nothing on standard output, in every format and for a value file.
 TEST_F(PayrollCommandTest, AControlTotalThatDiffersStopsWithStatusSix) {
@@ -369,6 +446,8 @@ TEST_F(PayrollCommandTest, CommandLinesThatMakeNoSense) {
      "--min für 5 € gilt nicht: diese Stückelung wird nicht verwendet"},
     {{"--min", "200=1", "--max-note", "100", pvz},
      "--min für 200 € gilt nicht: diese Stückelung wird nicht verwendet"},
+    {{"--round", "0,20", pvz}, "Ungültige Rundung „0,20“: erlaubt sind 0,05, 0,10, 0,50 und 1"},
+    {{"--persons", "-", "--round", "1", "--pdf", "x.pdf"}, "--round gilt nicht mit --pdf"},
     {{"--max-note", "2", pvz},
      "Ungültiger größter Schein „2“: erlaubt sind 500, 200, 100, 50, 20, 10 und 5"},
     {{"--max-note", "100", "--max-note", "50", pvz}, "--max-note ist mehrfach angegeben"},
