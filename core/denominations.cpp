@@ -32,6 +32,10 @@ std::string DenominationEuroText(int index) {
   return "0," + std::string(cents < 10 ? "0" : "") + std::to_string(cents);
 }
 
+std::string DenominationEuroSign(int index) {
+  return DenominationEuroText(index) + "\u00A0€";
+}
+
 bool IsNote(int index) {
   return DenominationCents.at(index) >= 500;
 }

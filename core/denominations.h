@@ -49,6 +49,8 @@ std::string DenominationValueText(int index);
 std::string DenominationUnit(int index);
 // The value in euros as an amount is written: "500", "0,50".
 std::string DenominationEuroText(int index);
+// The same with the euro sign after one no-break space, as documents write it: "0,50 €".
+std::string DenominationEuroSign(int index);
 bool IsNote(int index);
 
 // The denominations a set leaves out, as a short hint: "ohne 500 €", "ohne 500 €, 0,02 € und

@@ -374,6 +374,10 @@ std::string FormatMoneyCents(std::int64_t cents) {
   return std::string(WriteMoneyCents(cents, buffer));
 }
 
+std::string FormatEuroCents(std::int64_t cents) {
+  return FormatMoneyCents(cents) + "\u00A0€";
+}
+
 std::string FormatPieces(std::uint64_t pieces) {
   char buffer[NumberBufferSize];
   return std::string(WritePieces(pieces, buffer));

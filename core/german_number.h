@@ -33,6 +33,9 @@ std::string CanonicalText(double value);
 std::string FormatMoney(double value);
 // The same pattern for an exact number of cents.
 std::string FormatMoneyCents(std::int64_t cents);
+// The same with the euro sign after one no-break space, as documents write an amount:
+// "2.080,01 €".
+std::string FormatEuroCents(std::int64_t cents);
 
 // "#,##0x": 1234 -> "1.234x".
 std::string FormatPieces(std::uint64_t pieces);

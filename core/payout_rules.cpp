@@ -5,19 +5,11 @@
 namespace pavenzo {
 namespace {
 
-std::string Euros(std::int64_t cents) {
-  return FormatMoneyCents(cents) + "\u00A0€";
-}
-
-std::string DenominationText(int index) {
-  return DenominationEuroText(index) + "\u00A0€";
-}
-
 std::string PiecesList(const std::vector<MinimumPieces>& pieces) {
   std::string text;
   for (const MinimumPieces& item : pieces) {
     if (!text.empty()) text += ", ";
-    text += std::to_string(item.count) + " × " + DenominationText(item.index);
+    text += std::to_string(item.count) + " × " + DenominationEuroSign(item.index);
   }
   return text;
 }
@@ -27,7 +19,7 @@ std::string OnHandText(const PieceCounts& onHand) {
   for (int i = 0; i < DenominationCount; ++i) {
     if (onHand[i] == 0) continue;
     if (!text.empty()) text += ", ";
-    text += std::to_string(onHand[i]) + " × " + DenominationText(i);
+    text += std::to_string(onHand[i]) + " × " + DenominationEuroSign(i);
   }
   return text.empty() ? "leer" : text;
 }
@@ -41,7 +33,7 @@ std::string LeftOutText(DenominationSet set) {
   std::string text;
   for (std::size_t i = 0; i < missing.size(); ++i) {
     text += i == 0 ? "ohne " : i + 1 == missing.size() ? " und " : ", ";
-    text += DenominationText(missing[i]);
+    text += DenominationEuroSign(missing[i]);
   }
   return text;
 }
@@ -58,18 +50,20 @@ std::vector<std::string> PayoutRulesLines(DenominationSet set, const PayoutRules
   std::vector<std::string> lines;
   if (!(set == DenominationSet::All())) lines.push_back("Stückelungen: " + LeftOutText(set));
   if (rules.maxNote) {
-    lines.push_back("Größter Schein je Person: " + DenominationText(*rules.maxNote));
+    lines.push_back("Größter Schein je Person: " + DenominationEuroSign(*rules.maxNote));
   }
   if (!rules.minimum.empty()) {
     lines.push_back("Mindestens je Person, wo der Betrag es erlaubt: " + PiecesList(rules.minimum));
   }
   if (rules.roundCents != 0) {
-    lines.push_back("Bar abgerundet auf " + Euros(rules.roundCents) + ", der Rest per Überweisung");
+    lines.push_back("Bar abgerundet auf " + FormatEuroCents(rules.roundCents) +
+                    ", der Rest per Überweisung");
   }
   if (rules.onHand)
     lines.push_back("Kassenbestand vor der Auszahlung: " + OnHandText(*rules.onHand));
   if (rules.expectedTotalCents) {
-    lines.push_back("Kontrollsumme: " + Euros(*rules.expectedTotalCents) + " abgeglichen");
+    lines.push_back("Kontrollsumme: " + FormatEuroCents(*rules.expectedTotalCents) +
+                    " abgeglichen");
   }
   return lines;
 }

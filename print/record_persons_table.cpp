@@ -1,5 +1,6 @@
 #include "print/record_persons_table.h"
 
+#include "core/german_number.h"
 #include "print/record_texts.h"
 
 #include <QPainter>
@@ -66,12 +67,14 @@ void PersonsTable::FitColumns(const RecordFacts& facts) {
   const QFontMetricsF& headingMetrics = m_.smallBoldMetrics;
   widths_[Number] = std::max(widest(headingMetrics, {heading(Number)}),
                              widest(m_.textMetrics, {Digits(facts.totals.persons)}));
-  widths_[Amount] = std::max(widest(headingMetrics, {heading(Amount)}),
-                             widest(m_.textMetrics, {ToQString(Money(facts.largestCents))}));
+  widths_[Amount] =
+      std::max(widest(headingMetrics, {heading(Amount)}),
+               widest(m_.textMetrics, {ToQString(FormatEuroCents(facts.largestCents))}));
   widths_[Count] = std::max(widest(headingMetrics, {heading(Count)}),
                             widest(m_.boldMetrics, {Digits(facts.totals.persons)}));
-  widths_[Subtotal] = std::max(widest(headingMetrics, {heading(Subtotal)}),
-                               widest(m_.boldMetrics, {ToQString(Money(facts.totals.totalCents))}));
+  widths_[Subtotal] =
+      std::max(widest(headingMetrics, {heading(Subtotal)}),
+               widest(m_.boldMetrics, {ToQString(FormatEuroCents(facts.totals.totalCents))}));
   widths_[Line] = std::max(widest(headingMetrics, {heading(Line)}),
                            widest(m_.smallMetrics, {Digits(facts.lastLine)}));
   widths_[Pieces] = m_.Millimetres(PiecesMm);
@@ -157,7 +160,7 @@ void PersonsTable::PaintSumRow(const QString& label) {
   const double baseline = top + (m_.carryRow + m_.boldMetrics.ascent()) / 2 - m_.Points(0.5);
   painter->drawText(QPointF(Left(Name) + m_.padding, baseline), label);
   DrawRight(*painter, m_.boldWidths, Count, baseline, Digits(persons_));
-  DrawRight(*painter, m_.boldWidths, Subtotal, baseline, ToQString(Money(paidCents_)));
+  DrawRight(*painter, m_.boldWidths, Subtotal, baseline, ToQString(FormatEuroCents(paidCents_)));
   painter->setPen(QPen(Qt::black, m_.rule));
   painter->drawLine(QPointF(0, top + m_.carryRow), QPointF(m_.width, top + m_.carryRow));
 }
@@ -205,11 +208,12 @@ void PersonsTable::TakeTexts(const Envelope& envelope) {
   }
   piecesLines_ = ItemLines(items, m_.smallMetrics, m_.smallWidths, widths_[Pieces] - 2 * m_.padding,
                            std::max(1, static_cast<int>(text / m_.smallMetrics.lineSpacing())));
-  amount_ = ToQString(Money(payee.amountCents));
+  amount_ = ToQString(FormatEuroCents(payee.amountCents));
   count_ = Digits(payee.count);
-  subtotal_ = payee.count > 1
-                  ? ToQString(Money(payee.amountCents * static_cast<std::int64_t>(payee.count)))
-                  : QString();
+  subtotal_ =
+      payee.count > 1
+          ? ToQString(FormatEuroCents(payee.amountCents * static_cast<std::int64_t>(payee.count)))
+          : QString();
   line_ = Digits(payee.line);
 }
 

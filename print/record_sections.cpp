@@ -157,11 +157,12 @@ SmallTable TotalsTable(const RecordFacts& facts) {
     const std::uint64_t count = facts.totals.pieces[i];
     if (count == 0) continue;
     pieces += count;
-    table.rows.push_back({Q(DenominationText(i)), Number(count),
-                          Q(Money(static_cast<std::int64_t>(count) * DenominationCents[i]))});
+    table.rows.push_back(
+        {Q(DenominationEuroSign(i)), Number(count),
+         Q(FormatEuroCents(static_cast<std::int64_t>(count) * DenominationCents[i]))});
   }
-  table.rows.push_back(
-      {QString::fromUtf8("Prüfsumme"), Number(pieces), Q(Money(PiecesValue(facts.totals.pieces)))});
+  table.rows.push_back({QString::fromUtf8("Prüfsumme"), Number(pieces),
+                        Q(FormatEuroCents(PiecesValue(facts.totals.pieces)))});
   return table;
 }
 
@@ -179,16 +180,17 @@ SmallTable BankOrderTable(const RecordFacts& facts) {
     const std::int64_t cents = static_cast<std::int64_t>(count) * DenominationCents[line.index];
     pieces += count;
     value += cents;
-    table.rows.push_back({Q(DenominationText(line.index)), Number(count), Q(BankOrderPacking(line)),
-                          Q(Money(cents))});
+    table.rows.push_back({Q(DenominationEuroSign(line.index)), Number(count),
+                          Q(BankOrderPacking(line)), Q(FormatEuroCents(cents))});
   }
-  table.rows.push_back({QStringLiteral("Gesamtwert"), Number(pieces), QString(), Q(Money(value))});
+  table.rows.push_back(
+      {QStringLiteral("Gesamtwert"), Number(pieces), QString(), Q(FormatEuroCents(value))});
   return table;
 }
 
 std::string CheckSentence(const RecordFacts& facts) {
   const std::int64_t check = PiecesValue(facts.totals.pieces);
-  const std::string total = Money(facts.totals.totalCents);
+  const std::string total = FormatEuroCents(facts.totals.totalCents);
   if (check == facts.totals.totalCents) {
     return "Die Prüfsumme stimmt mit der Auszahlungssumme von " + total + " überein.";
   }
@@ -229,7 +231,7 @@ void PaintRecordHeader(RecordPages& pages, const RecordFacts& facts) {
   Gap(pages, 2);
   const std::uint64_t persons = facts.totals.persons;
   PaintText(pages,
-            Q("Auszahlungssumme " + Money(facts.totals.totalCents) + " für " +
+            Q("Auszahlungssumme " + FormatEuroCents(facts.totals.totalCents) + " für " +
               std::to_string(persons) + (persons == 1 ? " Person" : " Personen") + "."),
             m.bold, m.boldMetrics);
   for (const std::string& sentence : RuleSentences(facts)) {

@@ -1,16 +1,6 @@
 #include "print/record_texts.h"
 
-#include "core/german_number.h"
-
 namespace pavenzo::print {
-
-std::string Money(std::int64_t cents) {
-  return FormatMoneyCents(cents) + "\u00A0€";
-}
-
-std::string DenominationText(int index) {
-  return DenominationEuroText(index) + "\u00A0€";
-}
 
 std::string OneLine(std::string text) {
   for (char& ch : text) {

@@ -11,10 +11,6 @@ namespace pavenzo::print {
 
 // The record's texts, apart from where they stand on the page.
 
-// "2.080,01 €", with one no-break space before the sign.
-std::string Money(std::int64_t cents);
-// "500 €", "0,50 €".
-std::string DenominationText(int index);
 // Outside text on one line: control characters become blanks.
 std::string OneLine(std::string text);
 

@@ -1,5 +1,7 @@
 #include "core/german_number.h"
 
+#include "core/denominations.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -137,6 +139,9 @@ TEST(FormatMoneyCents, ShowsExactCents) {
       {std::numeric_limits<std::int64_t>::min(), "-92.233.720.368.547.758,08"},
   };
   for (const auto& [cents, text] : cases) EXPECT_EQ(FormatMoneyCents(cents), text) << cents;
+  EXPECT_EQ(FormatEuroCents(208001), "2.080,01\u00A0€");
+  EXPECT_EQ(DenominationEuroSign(9), "0,50\u00A0€");
+  EXPECT_EQ(DenominationEuroSign(0), "500\u00A0€");
 }
 
 TEST(FormatPieces, GroupsThousandsAndAddsX) {
