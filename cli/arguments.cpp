@@ -83,7 +83,8 @@ void ApplyPackSize(Parsed& parsed, const std::string& text) {
   const std::size_t equals = text.find('=');
   const auto fail = [&text]() {
     throw UsageError("Ungültige Packungsgröße „" + EscapeControls(text) +
-                     "“: erwartet WERT=STÜCK, etwa 0,01=100 (1 bis 100000 Stück)");
+                     "“: erwartet WERT=STÜCK, etwa 0,01=100 (1 bis " + std::to_string(MaxPackSize) +
+                     " Stück)");
   };
   if (equals == std::string::npos) fail();
   const std::optional<int> index = DenominationOfText(text.substr(0, equals));
@@ -93,7 +94,7 @@ void ApplyPackSize(Parsed& parsed, const std::string& text) {
     fail();
   }
   const unsigned long pieces = std::stoul(size);
-  if (pieces < 1 || pieces > 100000) fail();
+  if (pieces < 1 || pieces > MaxPackSize) fail();
   if (!parsed.packSizesGiven.insert(*index).second) {
     throw UsageError("--pack-size für " + DenominationEuroText(*index) + " ist mehrfach angegeben");
   }

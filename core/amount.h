@@ -6,8 +6,10 @@
 
 namespace pavenzo {
 
-// The largest amount one row may hold; its display form "9.999.999,99" fills the field.
-inline constexpr double MaxAmount = 9999999.99;
+// The largest amount one row or one person may hold; its display form "9.999.999,99" fills the
+// field.
+inline constexpr std::int64_t MaxAmountCents = 999'999'999;
+inline constexpr double MaxAmount = static_cast<double>(MaxAmountCents) / 100.0;
 
 // The value of a valid amount text, or -1 for an invalid one. Every "." is dropped first, so it
 // is never a decimal point. Callers accept only results of 0 or more.

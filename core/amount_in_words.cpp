@@ -13,7 +13,9 @@
 namespace pavenzo {
 namespace {
 
-constexpr double LargestAmount = 999999999999.99;
+// The largest amount the words reach, in cents and as a value: 999.999.999.999,99.
+constexpr std::uint64_t LargestCents = 99'999'999'999'999;
+constexpr double LargestAmount = static_cast<double>(LargestCents) / 100.0;
 
 // The words of a whole amount go into one fixed buffer and become a string once at the end; the
 // longest amount needs about 200 bytes. The public building blocks append to a std::string.
@@ -314,8 +316,6 @@ struct SpokenAmount {
   bool above99 = false;
   bool atLeastOne = false;
 };
-
-constexpr std::uint64_t LargestCents = 99999999999999;
 
 SpokenAmount FromCents(bool negative, std::uint64_t cents) {
   SpokenAmount amount;

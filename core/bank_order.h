@@ -15,6 +15,8 @@ PackUnit UnitOf(int index);
 
 // How many pieces one bundle or roll of each denomination holds, by index; each at least 1.
 using PackSizes = std::array<std::uint32_t, DenominationCount>;
+// A pack holds from 1 to this many pieces.
+inline constexpr std::uint32_t MaxPackSize = 100'000;
 
 // Bundles of 100 notes; rolls of 25 for 2 € and 1 €, of 40 for 50, 20 and 10 cent, of 50 for 5,
 // 2 and 1 cent.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/amount.h"
 #include "core/denominations.h"
 
 #include <cstdint>
@@ -8,8 +9,8 @@
 
 namespace pavenzo {
 
-// The largest amount of one person, in cents: 9.999.999,99.
-inline constexpr std::int64_t MaxPersonCents = 999'999'999;
+// The largest amount of one person, in cents.
+inline constexpr std::int64_t MaxPersonCents = MaxAmountCents;
 
 // Pays amounts exactly with the fewest pieces a set of denominations allows. Where several
 // answers need equally few pieces, the one with more of the larger denominations wins (piece

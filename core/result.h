@@ -20,4 +20,7 @@ struct ResultLine {
   friend bool operator==(const ResultLine&, const ResultLine&) = default;
 };
 
+// Writes the line of `pieces` of the denomination `index` into `line`, keeping its strings.
+void WriteResultLine(ResultLine& line, std::uint64_t pieces, int index);
+
 }  // namespace pavenzo

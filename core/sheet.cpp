@@ -1,20 +1,18 @@
 #include "core/sheet.h"
 
 #include "core/amount.h"
+#include "core/denominations.h"
 #include "core/german_number.h"
 
 #include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace pavenzo {
 namespace {
-
-constexpr std::array<std::uint16_t, 9> EuroValues = {50000, 20000, 10000, 5000, 2000,
-                                                     1000,  500,   200,   100};
-constexpr std::array<std::uint16_t, 6> CentValues = {50, 20, 10, 5, 2, 1};
 
 std::size_t Index(Column column) {
   return column == Column::Amount ? 0 : 1;
@@ -31,16 +29,16 @@ std::int64_t AmountCents(double amount) {
 // (d % 5) / 2 twos and (d % 5) % 2 ones, and the 500 euro note also takes every digit above.
 // Decade by decade the work has no chain from one value to the next.
 constexpr bool IsDecadeSeries() {
-  std::uint32_t power = 10000;
-  for (std::size_t i = 0; i < EuroValues.size() + CentValues.size(); i += 3, power /= 10) {
-    const auto value = [](std::size_t at) {
-      return at < EuroValues.size() ? EuroValues[at] : CentValues[at - EuroValues.size()];
-    };
-    if (value(i) != 5 * power || value(i + 1) != 2 * power || value(i + 2) != power) return false;
+  std::int64_t power = 10000;
+  for (std::size_t i = 0; i < DenominationCents.size(); i += 3, power /= 10) {
+    if (DenominationCents[i] != 5 * power || DenominationCents[i + 1] != 2 * power ||
+        DenominationCents[i + 2] != power) {
+      return false;
+    }
   }
   return true;
 }
-static_assert(IsDecadeSeries() && EuroValues.size() % 3 == 0 && CentValues.size() % 3 == 0);
+static_assert(IsDecadeSeries() && DenominationCents.size() == 15);
 
 // Calculating is true while a calculation runs and false again on every way out of it.
 class CalculatingScope {
@@ -75,11 +73,11 @@ bool PayoutSheet::HasEqualAmounts(const RowValues& values) {
 }
 
 PayoutSheet::PayoutSheet() {
-  for (std::size_t i = 0; i < EuroValues.size(); ++i) {
-    euroTally_[i].ValueText = std::to_string(EuroValues[i] / 100);
+  for (std::size_t i = 0; i < euroTally_.size(); ++i) {
+    euroTally_[i].ValueText = DenominationValueText(static_cast<int>(i));
   }
-  for (std::size_t i = 0; i < CentValues.size(); ++i) {
-    centTally_[i].ValueText = std::to_string(CentValues[i]);
+  for (std::size_t i = 0; i < centTally_.size(); ++i) {
+    centTally_[i].ValueText = DenominationValueText(static_cast<int>(euroTally_.size() + i));
   }
 }
 
@@ -310,16 +308,12 @@ void PayoutSheet::ShowResult(const RowValues& values, std::size_t filled) {
     sumText_.assign(WriteMoneyCents(totalCents, text));
     AddBreakdowns(values.data(), filled);
     // The lines of the last result are written over, which keeps their strings.
-    const auto addLine = [&](const rc& tally, std::string_view unit) {
-      if (tally.Pieces == 0) return;
+    const PieceCounts pieces = Pieces();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      if (pieces[i] == 0) continue;
       if (lineCount == lines_.size()) lines_.emplace_back();
-      ResultLine& line = lines_[lineCount++];
-      line.pieces.assign(WritePieces(tally.Pieces, text));
-      line.value.assign(tally.ValueText);
-      line.unit.assign(unit);
-    };
-    for (const rc& tally : euroTally_) addLine(tally, "EURO");
-    for (const rc& tally : centTally_) addLine(tally, "CENT");
+      WriteResultLine(lines_[lineCount++], pieces[i], static_cast<int>(i));
+    }
   }
   lines_.resize(lineCount);
   NotifyResult();
@@ -352,7 +346,8 @@ void PayoutSheet::AddBreakdown(std::uint64_t count, double amount) {
 // breakdown pays each amount with its own set; an amount it cannot pay adds nothing.
 void PayoutSheet::AddBreakdowns(const RowValue* rows, std::size_t rowCount) {
   PieceCounts pieces{};
-  static_assert(pieces.size() == EuroValues.size() + CentValues.size());
+  static_assert(pieces.size() ==
+                std::tuple_size_v<decltype(euroTally_)> + std::tuple_size_v<decltype(centTally_)>);
   for (std::size_t i = 0; i < rowCount && breakdown_ != nullptr; ++i) {
     const std::optional<PieceCounts> paid = breakdown_->Of(rows[i].cents);
     if (!paid) continue;

@@ -18,7 +18,9 @@ std::string OneLine(const std::string& name) {
 }  // namespace
 
 ResultLine PiecesLine(std::uint64_t pieces, int index) {
-  return {FormatPieces(pieces), DenominationValueText(index), DenominationUnit(index)};
+  ResultLine line;
+  WriteResultLine(line, pieces, index);
+  return line;
 }
 
 std::vector<ResultLine> PiecesLines(const PieceCounts& pieces) {

@@ -616,7 +616,7 @@ bool PersonsListReader::Next(Payee& payee) {
       // The place is made only for a message: made for every line it would cost more than the
       // line itself.
       throw PersonsListError(At(line_, countColumn_) + Quoted(Field(countColumn_)) +
-                             " ist keine gültige Anzahl (1 bis 999999)");
+                             " ist keine gültige Anzahl (1 bis " + std::to_string(MaxCount) + ")");
     }
     return true;
   }

@@ -19,7 +19,7 @@ DenominationChoice LoadDenominationChoice(QSettings& settings) {
     if (!settings.value(Key("Stueckelung", i), true).toBool()) choice.set = choice.set.Without(i);
     bool ok = false;
     const uint size = settings.value(Key("Packung", i), choice.packSizes[i]).toUInt(&ok);
-    if (ok && size >= 1) choice.packSizes[i] = size;
+    if (ok && size >= 1 && size <= MaxPackSize) choice.packSizes[i] = size;
   }
   return choice;
 }

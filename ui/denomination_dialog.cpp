@@ -39,7 +39,7 @@ void DenominationDialog::CreateRows(const DenominationChoice& choice) {
     boxes_[i]->setChecked(choice.set.Contains(i));
     connect(boxes_[i], &QCheckBox::toggled, this, &DenominationDialog::ShowOkState);
     sizes_[i] = new QSpinBox(this);
-    sizes_[i]->setRange(1, 100000);
+    sizes_[i]->setRange(1, static_cast<int>(MaxPackSize));
     sizes_[i]->setValue(static_cast<int>(choice.packSizes[i]));
     sizes_[i]->setSuffix(QStringLiteral(" Stück"));
     auto* caption = new QLabel(PackCaption(i), this);

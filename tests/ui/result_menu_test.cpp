@@ -394,6 +394,20 @@ class ResultMenuTest : public QObject {
     QCOMPARE(*again.denominations.shown, chosen);
   }
 
+  // A stored pack size outside 1 to 100000, as the dialog and the command allow, is no choice:
+  // the standard size stands in for it.
+  void StoredPackSizesOutsideTheLimitGiveTheStandard() {
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath("pavenzo.ini"), QSettings::IniFormat);
+    settings.setValue("Packung/1", 100000);
+    settings.setValue("Packung/2", 100001);
+    settings.setValue("Packung/5", 0);
+    const DenominationChoice read = LoadDenominationChoice(settings);
+    QCOMPARE(read.packSizes[14], 100000u);
+    QCOMPARE(read.packSizes[13], StandardPackSizes()[13]);
+    QCOMPARE(read.packSizes[12], StandardPackSizes()[12]);
+  }
+
   // Leaving out the 500 € note: the list pays with the others, every report follows it, and
   // the maker label's line says so; choosing everything again brings the window back.
   void LeftOutDenominationsChangeTheListAndShowAHint() {
