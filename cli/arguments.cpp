@@ -444,8 +444,9 @@ void CheckPayroll(const Parsed& parsed) {
     throw UsageError("--pack-size gilt nur mit --bank-order");
   }
   const PayrollChoice& payroll = parsed.arguments.payroll;
-  // The record and the printed list show each person's amount as the envelope holds it.
-  if (parsed.pdfReport && payroll.rules.roundCents != 0) {
+  // The printed list of a sheet shows each row's amount as the list has it; the record of a
+  // persons list shows the cash and the rest per transfer.
+  if (parsed.pdfReport && payroll.persons.empty() && payroll.rules.roundCents != 0) {
     throw UsageError("--round gilt nicht mit --pdf");
   }
   if (payroll.format == PayrollFormat::Xlsx && payroll.rules.roundCents != 0) {

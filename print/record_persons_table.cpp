@@ -206,14 +206,20 @@ void PersonsTable::TakeTexts(const Envelope& envelope) {
   for (int i = 0; i < DenominationCount; ++i) {
     if (envelope.pieces[i] != 0) items.push_back(QString::number(envelope.pieces[i]) + times_[i]);
   }
+  // Where cash is rounded down, the rest the envelope does not hold.
+  if (envelope.transferCents != 0) {
+    items.push_back(QStringLiteral("Rest ") + ToQString(FormatEuroCents(envelope.transferCents)) +
+                    QString::fromUtf8(" per Überweisung"));
+  }
   piecesLines_ = ItemLines(items, m_.smallMetrics, m_.smallWidths, widths_[Pieces] - 2 * m_.padding,
                            std::max(1, static_cast<int>(text / m_.smallMetrics.lineSpacing())));
-  amount_ = ToQString(FormatEuroCents(payee.amountCents));
+  // The amount in the envelope, which the person signs for.
+  const std::int64_t cash = payee.amountCents - envelope.transferCents;
+  amount_ = ToQString(FormatEuroCents(cash));
   count_ = Digits(payee.count);
-  subtotal_ =
-      payee.count > 1
-          ? ToQString(FormatEuroCents(payee.amountCents * static_cast<std::int64_t>(payee.count)))
-          : QString();
+  subtotal_ = payee.count > 1
+                  ? ToQString(FormatEuroCents(cash * static_cast<std::int64_t>(payee.count)))
+                  : QString();
   line_ = Digits(payee.line);
 }
 
@@ -251,7 +257,7 @@ void PersonsTable::Add(const Envelope& envelope) {
   for (std::uint32_t person = 0; person < envelope.payee.count; ++person) {
     const double top = NextRow();
     ++persons_;
-    paidCents_ += envelope.payee.amountCents;
+    paidCents_ += envelope.payee.amountCents - envelope.transferCents;
     PaintRow(top, person == 0);
   }
 }

@@ -230,8 +230,12 @@ void PaintRecordHeader(RecordPages& pages, const RecordFacts& facts) {
   }
   Gap(pages, 2);
   const std::uint64_t persons = facts.totals.persons;
+  const std::string transfer =
+      facts.totals.transferCents == 0
+          ? std::string()
+          : " bar, dazu " + FormatEuroCents(facts.totals.transferCents) + " per Überweisung";
   PaintText(pages,
-            Q("Auszahlungssumme " + FormatEuroCents(facts.totals.totalCents) + " für " +
+            Q("Auszahlungssumme " + FormatEuroCents(facts.totals.totalCents) + transfer + " für " +
               std::to_string(persons) + (persons == 1 ? " Person" : " Personen") + "."),
             m.bold, m.boldMetrics);
   for (const std::string& sentence : RuleSentences(facts)) {
@@ -248,6 +252,12 @@ void PaintRecordTail(RecordPages& pages, const RecordFacts& facts) {
   PaintText(pages, Q(CheckSentence(facts)), m.text, m.textMetrics);
   PaintText(pages, Q("In Worten: " + AmountInWords(facts.totals.totalCents, 3, true)), m.text,
             m.textMetrics);
+  if (facts.totals.transferCents != 0) {
+    PaintText(pages,
+              Q("Nicht in den Umschlägen, per Überweisung: " +
+                FormatEuroCents(facts.totals.transferCents) + "."),
+              m.text, m.textMetrics);
+  }
   if (!facts.bankOrder.empty()) {
     Gap(pages, 4);
     PaintSmallTable(pages, BankOrderTable(facts));

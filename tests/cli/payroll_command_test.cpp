@@ -447,7 +447,7 @@ TEST_F(PayrollCommandTest, CommandLinesThatMakeNoSense) {
     {{"--min", "200=1", "--max-note", "100", pvz},
      "--min für 200 € gilt nicht: diese Stückelung wird nicht verwendet"},
     {{"--round", "0,20", pvz}, "Ungültige Rundung „0,20“: erlaubt sind 0,05, 0,10, 0,50 und 1"},
-    {{"--persons", "-", "--round", "1", "--pdf", "x.pdf"}, "--round gilt nicht mit --pdf"},
+    {{"--round", "1", "--pdf", "x.pdf", pvz}, "--round gilt nicht mit --pdf"},
     {{"--max-note", "2", pvz},
      "Ungültiger größter Schein „2“: erlaubt sind 500, 200, 100, 50, 20, 10 und 5"},
     {{"--max-note", "100", "--max-note", "50", pvz}, "--max-note ist mehrfach angegeben"},

@@ -58,6 +58,17 @@ done
 # The names as the list gives them, never "Zeile N".
 ! grep -q 'Zeile [0-9]' "$work/personen.txt" || fail "a person named by the line"
 
+# Cash rounded down: each envelope's cash to sign for, and the rest by transfer.
+"$command" --persons "$work/liste.csv" --pdf "$work/gerundet.pdf" --round 0,50 \
+  --date 30.12.2026 2>"$work/err" || fail "status $? with --round: $(cat "$work/err")"
+pdftotext -layout -enc UTF-8 "$work/gerundet.pdf" - | lines >"$work/gerundet.txt"
+for line in 'Auszahlungssumme 1.384,50 € bar, dazu 0,06 € per Überweisung für 4 Personen.' \
+  'Bar abgerundet auf 0,50 €, der Rest per Überweisung' 'Rest 0,06 € per Überweisung' \
+  'Summe 4 1.384,50 €' 'Nicht in den Umschlägen, per Überweisung: 0,06 €.'; do
+  has "$line" "$work/gerundet.txt"
+done
+grep -q '^1 Jörg Weiß 1.234,50 € 1 ' "$work/gerundet.txt" || fail "not the cash: $(cat "$work/gerundet.txt")"
+
 # Many persons: about 25 a page, the running head on every later page, the sum carried from
 # each page's foot to the next page's head, and the totals' table kept under its heading.
 {
