@@ -43,6 +43,11 @@ double RowAir(const RecordMeasures& m) {
   return m.Millimetres(0.6);
 }
 
+// Where cash is rounded down, the rest of a person's amount that the envelope does not hold.
+QString TransferText(std::int64_t cents) {
+  return QString::fromUtf8("Überw. ") + ToQString(FormatEuroCents(cents));
+}
+
 QString Digits(std::uint64_t number) {
   return QString::number(number);
 }
@@ -75,6 +80,10 @@ void PersonsTable::FitColumns(const RecordFacts& facts) {
   widths_[Subtotal] =
       std::max(widest(headingMetrics, {heading(Subtotal)}),
                widest(m_.boldMetrics, {ToQString(FormatEuroCents(facts.totals.totalCents))}));
+  // A person's transfer is less than the rounding step, at most 1 €.
+  if (facts.totals.transferCents != 0) {
+    widths_[Subtotal] = std::max(widths_[Subtotal], widest(m_.smallMetrics, {TransferText(99)}));
+  }
   widths_[Line] = std::max(widest(headingMetrics, {heading(Line)}),
                            widest(m_.smallMetrics, {Digits(facts.lastLine)}));
   widths_[Pieces] = m_.Millimetres(PiecesMm);
@@ -206,11 +215,7 @@ void PersonsTable::TakeTexts(const Envelope& envelope) {
   for (int i = 0; i < DenominationCount; ++i) {
     if (envelope.pieces[i] != 0) items.push_back(QString::number(envelope.pieces[i]) + times_[i]);
   }
-  // Where cash is rounded down, the rest the envelope does not hold.
-  if (envelope.transferCents != 0) {
-    items.push_back(QStringLiteral("Rest ") + ToQString(FormatEuroCents(envelope.transferCents)) +
-                    QString::fromUtf8(" per Überweisung"));
-  }
+
   piecesLines_ = ItemLines(items, m_.smallMetrics, m_.smallWidths, widths_[Pieces] - 2 * m_.padding,
                            std::max(1, static_cast<int>(text / m_.smallMetrics.lineSpacing())));
   // The amount in the envelope, which the person signs for.
@@ -221,6 +226,7 @@ void PersonsTable::TakeTexts(const Envelope& envelope) {
                   ? ToQString(FormatEuroCents(cash * static_cast<std::int64_t>(payee.count)))
                   : QString();
   line_ = Digits(payee.line);
+  transfer_ = envelope.transferCents == 0 ? QString() : TransferText(envelope.transferCents);
 }
 
 void PersonsTable::PaintRow(double top, bool firstOfLine) {
@@ -243,6 +249,11 @@ void PersonsTable::PaintRow(double top, bool firstOfLine) {
   painter->setFont(m_.small);
   baseline = top + air + m_.smallMetrics.ascent();
   DrawRight(*painter, m_.smallWidths, Line, baseline, line_);
+  if (!transfer_.isEmpty()) {
+    // Below the line's subtotal, on the row of every person who gets it.
+    DrawRight(*painter, m_.smallWidths, Subtotal,
+              top + air + m_.textMetrics.lineSpacing() + m_.smallMetrics.ascent(), transfer_);
+  }
   const double piecesX = Left(Pieces) + m_.padding;
   for (const QString& line : piecesLines_) {
     painter->drawText(QPointF(piecesX, baseline), line);

@@ -70,6 +70,7 @@ class PersonsTable {
   QString count_;
   QString subtotal_;
   QString line_;
+  QString transfer_;
 };
 
 }  // namespace pavenzo::print

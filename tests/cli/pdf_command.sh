@@ -63,11 +63,12 @@ done
   --date 30.12.2026 2>"$work/err" || fail "status $? with --round: $(cat "$work/err")"
 pdftotext -layout -enc UTF-8 "$work/gerundet.pdf" - | lines >"$work/gerundet.txt"
 for line in 'Auszahlungssumme 1.384,50 € bar, dazu 0,06 € per Überweisung für 4 Personen.' \
-  'Bar abgerundet auf 0,50 €, der Rest per Überweisung' 'Rest 0,06 € per Überweisung' \
+  'Bar abgerundet auf 0,50 €, der Rest per Überweisung' \
   'Summe 4 1.384,50 €' 'Nicht in den Umschlägen, per Überweisung: 0,06 €.'; do
   has "$line" "$work/gerundet.txt"
 done
 grep -q '^1 Jörg Weiß 1.234,50 € 1 ' "$work/gerundet.txt" || fail "not the cash: $(cat "$work/gerundet.txt")"
+grep -q 'Überw. 0,06 €' "$work/gerundet.txt" || fail "no transfer in the row: $(cat "$work/gerundet.txt")"
 
 # Many persons: about 25 a page, the running head on every later page, the sum carried from
 # each page's foot to the next page's head, and the totals' table kept under its heading.
