@@ -25,6 +25,8 @@ struct Parsed {
   bool formatGiven = false;
   // The denominations whose pack size was given.
   std::set<int> packSizesGiven;
+  // The denominations whose count in the till was given.
+  std::set<int> onHandGiven;
   std::vector<std::string> files;
 };
 
@@ -139,6 +141,31 @@ void ApplyMinimum(Parsed& parsed, const std::string& text) {
   // Largest first, as the rules are taken and shown.
   std::sort(minimum.begin(), minimum.end(),
             [](const MinimumPieces& a, const MinimumPieces& b) { return a.index < b.index; });
+}
+
+// "2=50": the till holds fifty 2 € coins; anything else names a file of such lines.
+void ApplyOnHand(Parsed& parsed, const std::string& text) {
+  PayrollChoice& payroll = parsed.arguments.payroll;
+  const std::size_t equals = text.find('=');
+  const std::optional<int> index =
+      equals == std::string::npos ? std::nullopt : DenominationOfText(text.substr(0, equals));
+  if (!index) {
+    if (text.empty()) throw UsageError("Nach --on-hand fehlt WERT=STÜCK oder eine Datei");
+    if (!payroll.onHandFile.empty()) throw UsageError("--on-hand nennt mehr als eine Datei");
+    payroll.onHandFile = text;
+    return;
+  }
+  const std::string count = text.substr(equals + 1);
+  if (count.empty() || count.size() > 10 ||
+      count.find_first_not_of("0123456789") != std::string::npos) {
+    throw UsageError("Ungültiger Kassenbestand „" + EscapeControls(text) +
+                     "“: erwartet WERT=STÜCK, etwa 2=50, oder eine Datei");
+  }
+  if (!payroll.rules.onHand) payroll.rules.onHand = PieceCounts{};
+  if (!parsed.onHandGiven.insert(*index).second) {
+    throw UsageError("--on-hand für " + DenominationEuroText(*index) + " € ist mehrfach angegeben");
+  }
+  (*payroll.rules.onHand)[*index] = std::stoull(count);
 }
 
 // The steps cash may be rounded down to.
@@ -332,6 +359,14 @@ const Option Options[] = {
      },
      {},
      true},
+    {"--on-hand",
+     true,
+     [](Parsed& p, const std::string& value) {
+       ApplyOnHand(p, value);
+       AskPayroll(p, "--on-hand");
+     },
+     {},
+     true},
     {"--round",
      true,
      [](Parsed& p, const std::string& value) {
@@ -429,21 +464,15 @@ void CheckOneFile(const std::vector<std::string>& files) {
   if (files.size() > 1) throw UsageError("Nur eine Datei angeben");
 }
 
-// A payout is its own report: it goes to standard output in its own formats, or into a PDF.
-void CheckPayroll(const Parsed& parsed) {
-  const std::string& option = parsed.payrollOption;
-  if (parsed.arguments.mode == Mode::Words) throw UsageError(option + " gilt nicht mit --words");
-  if (parsed.wordReport) throw UsageError(option + " gilt nicht mit --word");
-  if (parsed.pdfReport && parsed.formatGiven) throw UsageError("--format gilt nicht mit --pdf");
-  if (parsed.arguments.cp1252) throw UsageError(option + " gilt nicht mit --cp1252");
-  if (parsed.wordsOnlyGiven) throw UsageError("--style und --lower gelten nur mit --words");
-  // The PDF of a persons list always holds the bank order.
-  const bool bankOrder = parsed.arguments.payroll.bankOrder ||
-                         (parsed.pdfReport && !parsed.arguments.payroll.persons.empty());
-  if (!parsed.packSizesGiven.empty() && !bankOrder) {
-    throw UsageError("--pack-size gilt nur mit --bank-order");
-  }
+// The rules a payout is made by, each where it can apply.
+void CheckRules(const Parsed& parsed, bool bankOrder) {
   const PayrollChoice& payroll = parsed.arguments.payroll;
+  if ((payroll.rules.onHand || !payroll.onHandFile.empty()) && !bankOrder) {
+    throw UsageError("--on-hand gilt nur mit --bank-order");
+  }
+  if (payroll.rules.onHand && !payroll.onHandFile.empty()) {
+    throw UsageError("--on-hand nimmt entweder WERT=STÜCK oder eine Datei");
+  }
   // The printed list of a sheet shows each row's amount as the list has it; the record of a
   // persons list shows the cash and the rest per transfer.
   if (parsed.pdfReport && payroll.persons.empty() && payroll.rules.roundCents != 0) {
@@ -458,6 +487,23 @@ void CheckPayroll(const Parsed& parsed) {
                        " € gilt nicht: diese Stückelung wird nicht verwendet");
     }
   }
+}
+
+// A payout is its own report: it goes to standard output in its own formats, or into a PDF.
+void CheckPayroll(const Parsed& parsed) {
+  const std::string& option = parsed.payrollOption;
+  if (parsed.arguments.mode == Mode::Words) throw UsageError(option + " gilt nicht mit --words");
+  if (parsed.wordReport) throw UsageError(option + " gilt nicht mit --word");
+  if (parsed.pdfReport && parsed.formatGiven) throw UsageError("--format gilt nicht mit --pdf");
+  if (parsed.arguments.cp1252) throw UsageError(option + " gilt nicht mit --cp1252");
+  if (parsed.wordsOnlyGiven) throw UsageError("--style und --lower gelten nur mit --words");
+  // The PDF of a persons list always holds the bank order.
+  const bool bankOrder = parsed.arguments.payroll.bankOrder ||
+                         (parsed.pdfReport && !parsed.arguments.payroll.persons.empty());
+  if (!parsed.packSizesGiven.empty() && !bankOrder) {
+    throw UsageError("--pack-size gilt nur mit --bank-order");
+  }
+  CheckRules(parsed, bankOrder);
   if (!parsed.arguments.payroll.persons.empty()) {
     if (!parsed.files.empty()) throw UsageError("Mit --persons keine weitere Datei angeben");
     return;
@@ -601,6 +647,10 @@ std::string HelpText() {
          "  --expect-total BETRAG  die Kontrollsumme der Lohnabrechnung: weicht die Summe\n"
          "              der Liste ab, nennt eine Meldung beide Summen und den\n"
          "              Unterschied (Status 6, keine Ausgabe)\n"
+         "  --on-hand WERT=STÜCK|DATEI  was die Kasse schon hält (mehrfach möglich, oder\n"
+         "              eine Datei mit einer Zeile WERT;STÜCK je Wert); nur mit\n"
+         "              --bank-order: bestellt wird nur, was fehlt, in ganzen Bündeln und\n"
+         "              Rollen, und es folgt, was danach in der Kasse bleibt\n"
          "  --format text|csv|json|xlsx  Text zum Lesen (Vorgabe), CSV für eine\n"
          "              Tabellenkalkulation, JSON für Programme (Beträge in Cent), xlsx\n"
          "              als Arbeitsmappe (mit --output DATEI.xlsx): das Blatt \"Umschläge\"\n"

@@ -25,6 +25,8 @@ struct PayrollChoice {
   PayrollFormat format = PayrollFormat::Text;
   PackSizes packSizes = StandardPackSizes();
   PayoutRules rules;
+  // A file with the till's pieces, one "VALUE;COUNT" a line, read into rules.onHand.
+  std::string onHandFile;
 };
 
 // What the command line asks for.

@@ -48,10 +48,20 @@ DenominationSet PaidSet(const PayrollChoice& choice) {
   return EffectiveSet(choice.denominations, choice.rules);
 }
 
+// The bank order for a writer, which also learns what stays in the till where it held pieces.
+std::vector<BankOrderLine> OrderFor(const PayrollChoice& choice, const PayrollTotals& totals,
+                                    PayrollWriter& writer) {
+  std::vector<BankOrderLine> order = BankOrderOf(choice, totals.pieces);
+  if (choice.rules.onHand) {
+    writer.SetTillAfter(TillAfter(totals.pieces, *choice.rules.onHand, order));
+  }
+  return order;
+}
+
 int Write(const PayrollChoice& choice, const PayrollTotals& totals, const UnpayableLines& unpayable,
-          const PayrollWriter& writer, std::ostream& out) {
+          PayrollWriter& writer, std::ostream& out) {
   CheckPaid(choice, totals, unpayable);
-  const std::vector<BankOrderLine> order = BankOrder(totals.pieces, choice.packSizes);
+  const std::vector<BankOrderLine> order = OrderFor(choice, totals, writer);
   writer.WriteTo(totals, choice.bankOrder ? &order : nullptr, out);
   return Success;
 }
@@ -96,7 +106,7 @@ PayrollPlan Planned(const PayrollChoice& choice, const PayrollTotals& totals,
                     std::vector<Envelope> envelopes, const UnpayableLines& unpayable) {
   CheckPaid(choice, totals, unpayable);
   PayrollPlan plan{totals, std::move(envelopes), {}};
-  if (choice.bankOrder) plan.bankOrder = BankOrder(totals.pieces, choice.packSizes);
+  if (choice.bankOrder) plan.bankOrder = BankOrderOf(choice, totals.pieces);
   return plan;
 }
 
@@ -106,6 +116,11 @@ EnvelopeSink Collect(bool wanted, std::vector<Envelope>& envelopes) {
 }
 
 }  // namespace
+
+std::vector<BankOrderLine> BankOrderOf(const PayrollChoice& choice, const PieceCounts& pieces) {
+  if (!choice.rules.onHand) return BankOrder(pieces, choice.packSizes);
+  return TillBankOrder(pieces, *choice.rules.onHand, choice.packSizes);
+}
 
 std::string PersonsListName(const PayrollChoice& choice) {
   return choice.persons == "-" ? std::string("Die Standardeingabe")
@@ -152,7 +167,7 @@ int PayPersonsList(const PayrollChoice& choice, Streams streams) {
     }
     const PayrollTotals totals = totalsOnly();
     CheckPaid(choice, totals, unpayable);
-    const std::vector<BankOrderLine> order = BankOrder(totals.pieces, choice.packSizes);
+    const std::vector<BankOrderLine> order = OrderFor(choice, totals, *writer);
     list.clear();
     if (!list.seekg(start)) throw PersonsListUnreadable("seek");
     writer->WriteHead(totals, streams.out);

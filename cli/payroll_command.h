@@ -9,6 +9,7 @@
 
 #include <istream>
 #include <string>
+#include <vector>
 
 namespace pavenzo::cli {
 
@@ -16,6 +17,10 @@ namespace pavenzo::cli {
 // written only when every line could be paid; otherwise a Stop names what went wrong.
 int PayPersonsList(const PayrollChoice& choice, Streams streams);
 int PayCalculatedSheet(const PayrollChoice& choice, const PayoutSheet& sheet, Streams streams);
+
+// What to order from the bank for the pieces: all of them, or where the till holds pieces
+// already only what is missing, in whole bundles and rolls.
+std::vector<BankOrderLine> BankOrderOf(const PayrollChoice& choice, const PieceCounts& pieces);
 
 // "Datei liste.csv" or "Die Standardeingabe", as messages name the list.
 std::string PersonsListName(const PayrollChoice& choice);

@@ -27,7 +27,7 @@ print::RecordFacts FirstReading(const Arguments& arguments, const PersonsListSou
   if (facts.header.date.empty()) facts.header.date = TodayGermanDate();
   facts.totals =
       payer.Pay(*source.Open(), [&facts](const Envelope& envelope) { facts.Note(envelope); });
-  facts.bankOrder = BankOrder(facts.totals.pieces, choice.packSizes);
+  facts.bankOrder = BankOrderOf(choice, facts.totals.pieces);
   facts.rules = PayoutRulesLines(choice.denominations, choice.rules);
   return facts;
 }

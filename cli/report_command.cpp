@@ -14,8 +14,10 @@
 #include "platform/file_replace.h"
 #include "platform/platform_error.h"
 #include "platform/spool.h"
+#include "platform/system_input.h"
 #include "reports/clipboard_report.h"
 #include "reports/payroll_failure.h"
+#include "reports/till_file.h"
 #include "reports/value_file.h"
 #include "reports/word_report.h"
 
@@ -165,7 +167,25 @@ int PayrollAsPdf(const Arguments& arguments, Streams streams, const PdfSupport& 
   return Success;
 }
 
-int Payroll(const Arguments& arguments, Streams streams, const PdfSupport& pdf) {
+// The till's pieces from the file --on-hand names, as if given one by one.
+Arguments WithTillFile(Arguments arguments) {
+  PayrollChoice& choice = arguments.payroll;
+  if (choice.onHandFile.empty()) return arguments;
+  const std::string source = "Datei " + EscapeControls(choice.onHandFile);
+  SystemInput file(choice.onHandFile);
+  if (!file.is_open()) throw Stop{Unreadable, source + " kann nicht geöffnet werden"};
+  try {
+    choice.rules.onHand = ReadTill(file);
+  } catch (const TillFileError& error) {
+    throw Stop{InvalidInput, source + ", " + error.what()};
+  } catch (const std::ios_base::failure&) {
+    throw Stop{Unreadable, source + " kann nicht gelesen werden"};
+  }
+  return arguments;
+}
+
+int Payroll(const Arguments& given, Streams streams, const PdfSupport& pdf) {
+  const Arguments arguments = WithTillFile(given);
   if (!arguments.pdf.empty()) return PayrollAsPdf(arguments, streams, pdf);
   if (!arguments.payroll.persons.empty()) return PayPersonsList(arguments.payroll, streams);
   PayoutSheet sheet;

@@ -36,4 +36,14 @@ struct BankOrderLine {
 // are not needed.
 std::vector<BankOrderLine> BankOrder(const PieceCounts& pieces, const PackSizes& sizes);
 
+// The order when the till holds `onHand` before the payout: only the pieces missing, rounded up
+// to whole bundles and rolls, so that the bank hands over nothing loose.
+std::vector<BankOrderLine> TillBankOrder(const PieceCounts& pieces, const PieceCounts& onHand,
+                                         const PackSizes& sizes);
+
+// What stays in the till after the payout: what it held and what was ordered, less what the
+// envelopes took.
+PieceCounts TillAfter(const PieceCounts& pieces, const PieceCounts& onHand,
+                      const std::vector<BankOrderLine>& order);
+
 }  // namespace pavenzo

@@ -83,6 +83,16 @@ void PayrollCsvWriter::FormatRest(const PayrollTotals& totals,
              std::to_string(line.unitSize) + ";" + std::to_string(line.units) + ";" +
              std::to_string(line.loose) + LineEnd;
     }
+    if (TillAfter()) {
+      csv += LineEnd;
+      csv += "Wert;In der Kasse nach der Auszahlung";
+      csv += LineEnd;
+      for (int i = 0; i < DenominationCount; ++i) {
+        if ((*TillAfter())[i] != 0) {
+          csv += ColumnName(i) + ";" + std::to_string((*TillAfter())[i]) + LineEnd;
+        }
+      }
+    }
   }
   out << csv;
 }

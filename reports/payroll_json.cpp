@@ -152,6 +152,7 @@ void PayrollJsonWriter::FormatRest(const PayrollTotals&,
               ", \"loose\": " + std::to_string(line.loose) + "}";
     }
     json += first ? "]" : "\n  ]";
+    if (TillAfter()) json += ",\n  \"till_after\": " + PiecesArray(*TillAfter());
   }
   out << json << "\n}\n";
 }

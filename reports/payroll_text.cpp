@@ -56,6 +56,13 @@ void PayrollTextWriter::FormatRest(const PayrollTotals&,
                                    const std::vector<BankOrderLine>* bankOrder, bool,
                                    std::ostream& out) const {
   if (bankOrder) WriteLines("\n" + BankOrderText(*bankOrder), lineEnd_, out);
+  if (bankOrder && TillAfter()) {
+    std::string text = "\nIn der Kasse nach der Auszahlung\n\n";
+    const std::vector<ResultLine> lines = PiecesLines(*TillAfter());
+    for (const ResultLine& line : lines) text += ReportLineText(line) + "\n";
+    if (lines.empty()) text += "nichts\n";
+    WriteLines(text, lineEnd_, out);
+  }
 }
 
 }  // namespace pavenzo

@@ -34,6 +34,10 @@ class PayrollWriter {
   std::string Finish(const PayrollTotals& totals,
                      const std::vector<BankOrderLine>* bankOrder) const;
 
+  // With a bank order for a till that held pieces already, the output also says what stays in
+  // the till after the payout.
+  void SetTillAfter(const PieceCounts& till) { tillAfter_ = till; }
+
   // The output in its three parts, for envelopes added between the two calls, which then go
   // straight to `out` and are not held.
   void WriteHead(const PayrollTotals& totals, std::ostream& out);
@@ -44,6 +48,7 @@ class PayrollWriter {
   bool Envelopes() const { return envelopes_; }
   // Whether cash is rounded down, so that the output says what goes by transfer.
   bool Transfers() const { return transfers_; }
+  const std::optional<PieceCounts>& TillAfter() const { return tillAfter_; }
   // One envelope's bytes, appended to `bytes`; `first` for the list's first envelope.
   virtual void FormatEnvelope(const Envelope& envelope, bool first, std::string& bytes) const = 0;
   virtual void FormatHead(const PayrollTotals& totals, std::ostream& out) const = 0;
@@ -54,6 +59,7 @@ class PayrollWriter {
  private:
   bool envelopes_;
   bool transfers_;
+  std::optional<PieceCounts> tillAfter_;
   bool anyEnvelope_ = false;
   std::string envelope_;
   Spool held_;

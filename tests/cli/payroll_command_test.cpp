@@ -198,6 +198,74 @@ TEST_F(PayrollCommandTest, CashRoundedDownAndTheRestByTransfer) {
   EXPECT_EQ(Command({"--persons", "-", "--round", "1", "--expect-total", "1.234"}, list).status, 6);
 }
 
+// The till's pieces from the command line or a file: the bank order asks only for what is
+// missing, in whole units, and the output says what stays in the till.
+TEST_F(PayrollCommandTest, ABankOrderForATillThatHoldsPiecesAlready) {
+  WriteAll(PathOf("kasse.txt"), "500;1\r\n\r\n0,50;100\r\n");
+  WriteAll(PathOf("schlecht.txt"), "500;1\n2=3\n");
+  WriteAll(PathOf("doppelt.txt"), "500;1\n500;2\n");
+  const CommandRun text = Command({"--persons", "-", "--bank-order", "--on-hand", "500=5",
+                                   "--on-hand", "0,10=1", "--on-hand", "2=1"},
+                                  List);
+  EXPECT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find(Native("\nBankbestellung\n\n100x\t\t200\tEURO\t1 Bündel à 100\n")),
+            std::string::npos)
+      << text.out;
+  EXPECT_EQ(text.out.find("500\tEURO\t"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find(Native("\nIn der Kasse nach der Auszahlung\n\n3x\t\t500\tEURO\n"
+                                 "99x\t\t200\tEURO\n")),
+            std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find(Native("\n24x\t\t2\tEURO\n37x\t\t50\tCENT\n39x\t\t10\tCENT\n")),
+            std::string::npos);
+
+  const CommandRun json = Command(
+      {"--persons", "-", "--bank-order", "--on-hand", PathOf("kasse.txt"), "--format", "json"},
+      List);
+  EXPECT_EQ(json.status, 0) << json.err;
+  EXPECT_NE(json.out.find("{\"value_cents\": 50000, \"unit\": \"bundle\", \"unit_size\": 100, "
+                          "\"units\": 1, \"loose\": 0}"),
+            std::string::npos)
+      << json.out;
+  EXPECT_NE(json.out.find(",\n  \"till_after\": [{\"value_cents\": 50000, \"count\": 99}, "),
+            std::string::npos);
+  EXPECT_NE(json.out.find("{\"value_cents\": 50, \"count\": 97}"), std::string::npos);
+
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--persons", "-", "--on-hand", "2=1"},
+       1,
+       "pavenzo-report: --on-hand gilt nur mit --bank-order\nHilfe: pavenzo-report --help\n"},
+      {{"--persons", "-", "--bank-order", "--on-hand", "2=x"},
+       1,
+       "pavenzo-report: Ungültiger Kassenbestand „2=x“: erwartet WERT=STÜCK, etwa 2=50, oder eine "
+       "Datei\nHilfe: pavenzo-report --help\n"},
+      {{"--persons", "-", "--bank-order", "--on-hand", "2=1", "--on-hand", PathOf("kasse.txt")},
+       1,
+       "pavenzo-report: --on-hand nimmt entweder WERT=STÜCK oder eine Datei\nHilfe: "
+       "pavenzo-report --help\n"},
+      {{"--persons", "-", "--bank-order", "--on-hand", PathOf("schlecht.txt")},
+       1,
+       "Datei " + PathOf("schlecht.txt") + ", Zeile 2: „2=3“ ist kein WERT;STÜCK wie 2;50\n"},
+      {{"--persons", "-", "--bank-order", "--on-hand", PathOf("doppelt.txt")},
+       1,
+       "Datei " + PathOf("doppelt.txt") + ", Zeile 2: 500 € steht schon in einer früheren Zeile\n"},
+      {{"--persons", "-", "--bank-order", "--on-hand", PathOf("fehlt.txt")},
+       2,
+       "Datei " + PathOf("fehlt.txt") + " kann nicht geöffnet werden\n"},
+  };
+  for (const Case& c : cases) {
+    const CommandRun run = Command(c.args, List);
+    EXPECT_EQ(run.status, c.status) << c.message;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, Native(c.message));
+  }
+}
+
 // The list's total against the payroll run's: equal, it is paid; otherwise both totals and the
 // difference, status 6 and nothing on standard output, in every format and for a value file.
 TEST_F(PayrollCommandTest, AControlTotalThatDiffersStopsWithStatusSix) {
