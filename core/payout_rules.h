@@ -34,6 +34,7 @@ struct PayoutRules {
   bool Any() const {
     return maxNote || !minimum.empty() || roundCents != 0 || onHand || expectedTotalCents;
   }
+  friend bool operator==(const PayoutRules&, const PayoutRules&) = default;
 };
 
 // The denominations a payout may use once the largest note is applied.

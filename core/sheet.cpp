@@ -349,7 +349,8 @@ void PayoutSheet::AddBreakdowns(const RowValue* rows, std::size_t rowCount) {
   static_assert(pieces.size() ==
                 std::tuple_size_v<decltype(euroTally_)> + std::tuple_size_v<decltype(centTally_)>);
   for (std::size_t i = 0; i < rowCount && breakdown_ != nullptr; ++i) {
-    const std::optional<PieceCounts> paid = breakdown_->Of(rows[i].cents);
+    const std::optional<PieceCounts> paid =
+        minimum_ ? minimum_->Of(rows[i].cents) : breakdown_->Of(rows[i].cents);
     if (!paid) continue;
     const auto count = static_cast<std::uint64_t>(rows[i].count);
     for (std::size_t k = 0; k < pieces.size(); ++k) pieces[k] += count * (*paid)[k];
@@ -407,8 +408,11 @@ PieceCounts PayoutSheet::Pieces() const {
   return pieces;
 }
 
-void PayoutSheet::UseBreakdown(const ExactBreakdown* breakdown) {
+void PayoutSheet::UseBreakdown(const ExactBreakdown* breakdown,
+                               const std::vector<MinimumPieces>& minimum) {
   breakdown_ = breakdown;
+  minimum_.reset();
+  if (breakdown != nullptr && !minimum.empty()) minimum_.emplace(*breakdown, minimum);
   ClearResult();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/exact_breakdown.h"
+#include "core/minimum_breakdown.h"
 #include "core/result.h"
 
 #include <array>
@@ -94,9 +95,11 @@ class PayoutSheet {
 
   // The breakdown that Calculate uses: none, the default, is the greedy one of every
   // denomination; an exact breakdown pays with its set only, and an amount it cannot pay stops
-  // the calculation like an invalid amount, with a message. The result is cleared. The
-  // breakdown must live as long as it is in use.
-  void UseBreakdown(const ExactBreakdown* breakdown);
+  // the calculation like an invalid amount, with a message. With `minimum` each envelope holds
+  // those pieces where its amount allows, as MinimumBreakdown pays; it needs a breakdown. The
+  // result is cleared. The breakdown must live as long as it is in use.
+  void UseBreakdown(const ExactBreakdown* breakdown,
+                    const std::vector<MinimumPieces>& minimum = {});
 
   bool Calculating() const { return calculating_; }
   // A result exists exactly while the sum text is non-empty.
@@ -167,6 +170,8 @@ class PayoutSheet {
   std::array<rc, 6> centTally_;
   SheetObserver* observer_ = nullptr;
   const ExactBreakdown* breakdown_ = nullptr;
+  // Set while the breakdown pays minimum pieces too.
+  std::optional<MinimumBreakdown> minimum_;
 };
 
 }  // namespace pavenzo

@@ -1,5 +1,7 @@
 #include "ui/denomination_choice.h"
 
+#include "ui/payout_rules_settings.h"
+
 #include <QSettings>
 #include <QString>
 
@@ -21,6 +23,7 @@ DenominationChoice LoadDenominationChoice(QSettings& settings) {
     const uint size = settings.value(Key("Packung", i), choice.packSizes[i]).toUInt(&ok);
     if (ok && size >= 1 && size <= MaxPackSize) choice.packSizes[i] = size;
   }
+  choice.rules = LoadPayoutRules(settings, choice.set);
   return choice;
 }
 
@@ -29,6 +32,7 @@ void SaveDenominationChoice(QSettings& settings, const DenominationChoice& choic
     settings.setValue(Key("Stueckelung", i), choice.set.Contains(i));
     settings.setValue(Key("Packung", i), choice.packSizes[i]);
   }
+  SavePayoutRules(settings, choice.rules);
   settings.sync();
 }
 

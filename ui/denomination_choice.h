@@ -2,6 +2,7 @@
 
 #include "core/bank_order.h"
 #include "core/denominations.h"
+#include "core/payout_rules.h"
 
 class QSettings;
 
@@ -12,8 +13,13 @@ namespace pavenzo {
 struct DenominationChoice {
   DenominationSet set = DenominationSet::All();
   PackSizes packSizes = StandardPackSizes();
+  // The largest note and the minimum pieces, the window's only rules; none chosen, the window
+  // pays as it always did.
+  PayoutRules rules;
 
   bool AllChosen() const { return set == DenominationSet::All(); }
+  // Whether the list pays as it always did: every denomination and no rule.
+  bool Plain() const { return AllChosen() && !rules.Any(); }
   friend bool operator==(const DenominationChoice&, const DenominationChoice&) = default;
 };
 

@@ -26,6 +26,7 @@ DenominationDialog::DenominationDialog(const DenominationChoice& choice, QWidget
     : QDialog(parent) {
   setWindowTitle(QStringLiteral("Stückelung"));
   CreateRows(choice);
+  CreateRules(choice);
   CreateButtons();
   ShowOkState();
 }
@@ -50,6 +51,12 @@ void DenominationDialog::CreateRows(const DenominationChoice& choice) {
   }
 }
 
+void DenominationDialog::CreateRules(const DenominationChoice& choice) {
+  rules_ = new PayoutRulesFields(choice.rules, this);
+  connect(rules_, &PayoutRulesFields::Changed, this, &DenominationDialog::ShowOkState);
+  layout()->addWidget(rules_);
+}
+
 void DenominationDialog::CreateButtons() {
   buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -59,7 +66,9 @@ void DenominationDialog::CreateButtons() {
 
 // Without any denomination nothing could be paid.
 void DenominationDialog::ShowOkState() {
-  buttons_->button(QDialogButtonBox::Ok)->setEnabled(!Choice().set.IsEmpty());
+  const DenominationSet set = Choice().set;
+  const bool rulesUsable = rules_->ShowProblem(set);
+  buttons_->button(QDialogButtonBox::Ok)->setEnabled(!set.IsEmpty() && rulesUsable);
 }
 
 DenominationChoice DenominationDialog::Choice() const {
@@ -69,6 +78,7 @@ DenominationChoice DenominationDialog::Choice() const {
     if (boxes_[i]->isChecked()) choice.set = DenominationSet::FromBits(choice.set.Bits() | 1u << i);
     choice.packSizes[i] = static_cast<std::uint32_t>(sizes_[i]->value());
   }
+  choice.rules = rules_->Rules(choice.set);
   return choice;
 }
 

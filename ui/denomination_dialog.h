@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/denomination_choice.h"
+#include "ui/payout_rules_fields.h"
 
 #include <QDialog>
 
@@ -15,8 +16,8 @@ class QWidget;
 namespace pavenzo {
 
 // "Stückelung": the fifteen denominations as check boxes, each with the size of its bundle or
-// roll. Its one value is the choice as the boxes show it; OK is offered while at least one
-// denomination is chosen.
+// roll, and below them the rules an envelope follows. Its one value is the choice as the fields
+// show it; OK is offered while at least one denomination is chosen and the rules can be used.
 class DenominationDialog : public QDialog {
   Q_OBJECT
  public:
@@ -26,15 +27,18 @@ class DenominationDialog : public QDialog {
 
   QCheckBox* Box(int index) const { return boxes_[index]; }
   QSpinBox* PackSize(int index) const { return sizes_[index]; }
+  PayoutRulesFields* Rules() const { return rules_; }
   QDialogButtonBox* Buttons() const { return buttons_; }
 
  private:
   void CreateRows(const DenominationChoice& choice);
+  void CreateRules(const DenominationChoice& choice);
   void CreateButtons();
   void ShowOkState();
 
   std::array<QCheckBox*, DenominationCount> boxes_{};
   std::array<QSpinBox*, DenominationCount> sizes_{};
+  PayoutRulesFields* rules_ = nullptr;
   QDialogButtonBox* buttons_ = nullptr;
 };
 

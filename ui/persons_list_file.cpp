@@ -12,14 +12,15 @@ namespace {
 // One reading of the file, each envelope handed to `paid`.
 PayrollTotals PayFile(const std::string& path, const DenominationChoice& choice,
                       const EnvelopeSink& paid) {
-  const ExactBreakdown breakdown(choice.set);
+  const ExactBreakdown breakdown(EffectiveSet(choice.set, choice.rules));
   try {
     return ReadingPersonsList(PersonsListFileName(path), [&] {
       SystemInput input(path);
       CheckOpened(input, path);
       UnpayableLines unpayable;
       PersonsListInput list(input, path, {});
-      const PayrollTotals totals = PayPersonsList(list.Bytes(), breakdown, paid, unpayable);
+      const PayrollTotals totals =
+          PayPersonsList(list.Bytes(), breakdown, choice.rules, paid, unpayable);
       CheckPayable(totals, unpayable, "\n");
       return totals;
     });
@@ -35,7 +36,7 @@ print::RecordFacts ReadRecordFacts(const std::string& path, const DenominationCh
   facts.totals =
       PayFile(path, choice, [&facts](const Envelope& envelope) { facts.Note(envelope); });
   facts.bankOrder = BankOrder(facts.totals.pieces, choice.packSizes);
-  facts.rules = PayoutRulesLines(choice.set, {});
+  facts.rules = PayoutRulesLines(choice.set, choice.rules);
   return facts;
 }
 

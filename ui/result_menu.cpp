@@ -7,6 +7,7 @@
 #include "reports/payroll_lines.h"
 #include "reports/report_content.h"
 #include "ui/Unit1.h"
+#include "ui/denomination_hint.h"
 #include "ui/persons_list_file.h"
 #include "ui/widgets/picture.h"
 
@@ -55,14 +56,17 @@ void ResultMenu::ShowHint(const QString& text) {
   hint_->setAccessibleDescription(text);
 }
 
-// Every denomination chosen, the sheet keeps its own breakdown and the window is as it was.
+// Every denomination chosen and no rule, the sheet keeps its own breakdown and the window is as
+// it was.
 void ResultMenu::ApplyChoice() {
   std::unique_ptr<ExactBreakdown> next;
-  if (!choice_.AllChosen()) next = std::make_unique<ExactBreakdown>(choice_.set);
-  form_.Sheet().UseBreakdown(next.get());
+  if (!choice_.Plain()) {
+    next = std::make_unique<ExactBreakdown>(EffectiveSet(choice_.set, choice_.rules));
+  }
+  form_.Sheet().UseBreakdown(next.get(), choice_.rules.minimum);
   breakdown_ = std::move(next);
-  ShowHint(QString::fromStdString(WithoutText(choice_.set)));
-  hint_->setVisible(!choice_.AllChosen());
+  ShowHint(QString::fromStdString(DenominationHintText(choice_)));
+  hint_->setVisible(!choice_.Plain());
 }
 
 void ResultMenu::CreateActions() {

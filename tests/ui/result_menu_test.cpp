@@ -3,15 +3,18 @@
 #include "form_fixture.h"
 #include "pdf_reader.h"
 #include "support/next_modal.h"
+#include "ui/persons_list_file.h"
 #include "ui/printing/print_dialogs.h"
 #include "ui/printing/system_printing.h"
 #include "ui/widgets/recent_files.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
@@ -584,6 +587,131 @@ class ResultMenuTest : public QObject {
     QCOMPARE(f.beeper.beeps, 1);
     QCOMPARE(f.errors.messages, std::vector<std::string>{
                                     "0,01 € lässt sich ohne 0,02 € und 0,01 € nicht genau zahlen"});
+  }
+
+  // The largest note and the minimum pieces: kept between runs, said in the hint, and followed
+  // by the result list as by a persons list's record. Up to 100 € with one 5 € and two 1 € each,
+  // 180 € is 5 + 1 + 1 and then 173 € with the fewest pieces, 100 + 50 + 20 + 2 + 1 (not 100 +
+  // 50 + 20 + 10); 7 € is 5 + 1 + 1.
+  void RulesShapeTheListAndTheRecordAndSurviveARestart() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("pavenzo.ini");
+    DenominationChoice chosen;
+    chosen.rules.maxNote = 2;
+    chosen.rules.minimum = {{6, 1}, {8, 2}};
+    {
+      MenuFixture f(file);
+      f.denominations.answer = chosen;
+      f.menu->ChooseDenominations();
+    }
+    MenuFixture f(file);
+    QCOMPARE(f.menu->Choice(), chosen);
+    QVERIFY(f.menu->Hint()->isVisible());
+    QCOMPARE(f.menu->Hint()->toolTip(),
+             QString::fromUtf8("größter Schein 100 €; mindestens 1 × 5 €, 2 × 1 €"));
+
+    f.sheet().SetText(AmountField(0), "180");
+    f.sheet().SetText(CountField(0), "2");
+    f.sheet().SetText(AmountField(1), "7");
+    f.sheet().SetText(CountField(1), "1");
+    f.form->Calculate();
+    QStringList lines;
+    for (int i = 0; i < f.form->lv->topLevelItemCount(); ++i) {
+      const QTreeWidgetItem* item = f.form->lv->topLevelItem(i);
+      lines << item->text(1) + ' ' + item->text(2) + ' ' + item->text(3);
+    }
+    QCOMPARE(lines, QStringList({"2x 100 EURO", "2x 50 EURO", "2x 20 EURO", "3x 5 EURO",
+                                 "2x 2 EURO", "8x 1 EURO"}));
+
+    const QString list = f.folder.filePath("liste.csv");
+    QFile listFile(list);
+    QVERIFY(listFile.open(QIODevice::WriteOnly));
+    listFile.write("Anna;180,00\nBert;7,00\n");
+    listFile.close();
+    const print::RecordFacts facts = ReadRecordFacts(list.toStdString(), f.menu->Choice());
+    PieceCounts pieces{};
+    pieces[2] = 1;
+    pieces[3] = 1;
+    pieces[4] = 1;
+    pieces[6] = 2;
+    pieces[7] = 1;
+    pieces[8] = 5;
+    QVERIFY(facts.totals.pieces == pieces);
+    QCOMPARE(facts.rules, (std::vector<std::string>{
+                              "Größter Schein je Person: 100\u00A0€",
+                              "Mindestens je Person, wo der Betrag es erlaubt: 1 × 5\u00A0€, 2 × "
+                              "1\u00A0€"}));
+
+    // No rule again: the window as it always was.
+    f.denominations.answer = DenominationChoice{};
+    f.menu->ChooseDenominations();
+    QVERIFY(!f.menu->Hint()->isVisible());
+    MenuFixture plain(file);
+    QCOMPARE(plain.menu->Choice(), DenominationChoice{});
+  }
+
+  // The rule fields, by keys and clicks: none at first; a note and pieces typed give the rules;
+  // what cannot be used is refused in German with OK not offered, and mended it is offered again.
+  void DialogTakesAndChecksTheRules() {
+    DenominationDialog dialog{DenominationChoice{}};
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    PayoutRulesFields* rules = dialog.Rules();
+    QPushButton* ok = dialog.Buttons()->button(QDialogButtonBox::Ok);
+    QCOMPARE(rules->LargestNote()->currentText(), QStringLiteral("keine Grenze"));
+    QCOMPARE(rules->LargestNote()->count(), 8);
+    QCOMPARE(rules->LargestNote()->itemText(7), QString::fromUtf8("5 €"));
+    QVERIFY(rules->Minimum()->text().isEmpty());
+    QVERIFY(!rules->Problem()->isVisible());
+
+    rules->LargestNote()->setFocus();
+    QTest::keyClick(rules->LargestNote(), Qt::Key_Down);
+    QTest::keyClick(rules->LargestNote(), Qt::Key_Down);
+    QTest::keyClick(rules->LargestNote(), Qt::Key_Down);
+    QCOMPARE(rules->LargestNote()->currentText(), QString::fromUtf8("100 €"));
+    QTest::mouseClick(rules->Minimum(), Qt::LeftButton);
+    QTest::keyClicks(rules->Minimum(), "1=2; 0,50=1");
+    DenominationChoice expected;
+    expected.rules.maxNote = 2;
+    expected.rules.minimum = {{8, 2}, {9, 1}};
+    QCOMPARE(dialog.Choice(), expected);
+    QVERIFY(ok->isEnabled());
+
+    const struct {
+      const char* minimum;
+      const char* message;
+    } wrong[] = {
+        {"5=0", "Ungültige Mindeststückzahl „5=0“: erwartet WERT=STÜCK, etwa 5=1 (1 bis 99 Stück)"},
+        {"5", "Ungültige Mindeststückzahl „5“: erwartet WERT=STÜCK, etwa 5=1 (1 bis 99 Stück)"},
+        {"3=1", "Ungültige Mindeststückzahl „3=1“: erwartet WERT=STÜCK, etwa 5=1 (1 bis 99 Stück)"},
+        {"5=100",
+         "Ungültige Mindeststückzahl „5=100“: erwartet WERT=STÜCK, etwa 5=1 (1 bis 99 Stück)"},
+        {"5=1 5=2", "Die Mindeststückzahl für 5 € ist mehrfach angegeben"},
+        {"200=1",
+         "Die Mindeststückzahl für 200 € gilt nicht: diese Stückelung wird nicht verwendet"},
+    };
+    for (const auto& item : wrong) {
+      rules->Minimum()->setText(QString::fromUtf8(item.minimum));
+      QVERIFY2(!ok->isEnabled(), item.minimum);
+      QVERIFY(rules->Problem()->isVisible());
+      QCOMPARE(rules->Problem()->text(), QString::fromUtf8(item.message));
+    }
+    rules->Minimum()->setText(QStringLiteral("5=1"));
+    dialog.Box(6)->setChecked(false);
+    QCOMPARE(rules->Problem()->text(),
+             QString::fromUtf8(
+                 "Die Mindeststückzahl für 5 € gilt nicht: diese Stückelung wird nicht verwendet"));
+    rules->Minimum()->clear();
+    QVERIFY(ok->isEnabled());
+    QVERIFY(!rules->Problem()->isVisible());
+
+    // Only the 500 € note left, and nothing above 100 €: nothing would pay.
+    for (int i = 1; i < DenominationCount; ++i) dialog.Box(i)->setChecked(false);
+    QVERIFY(!ok->isEnabled());
+    QCOMPARE(rules->Problem()->text(),
+             QString::fromUtf8("Unter dem größten Schein bleibt keine gewählte Stückelung übrig"));
+    rules->LargestNote()->setCurrentIndex(0);
+    QVERIFY(ok->isEnabled());
   }
 
   // The dialog: every box checked to begin with, the sizes of bundles and rolls beside them,
