@@ -116,7 +116,7 @@ void BuildDocument(automation::Automation& automation, const PayoutSheet& sheet,
 
 }  // namespace
 
-WordReport::WordReport(Services services) : services_(std::move(services)) {}
+WordReport::WordReport(Dependencies dependencies) : dependencies_(std::move(dependencies)) {}
 
 WordReport::~WordReport() {
   QuitWord();
@@ -124,17 +124,17 @@ WordReport::~WordReport() {
 
 void WordReport::PrintViaWord(const PayoutSheet& sheet) {
   const auto setBusy = [this](bool busy) {
-    if (services_.setBusyCursor) services_.setBusyCursor(busy);
+    if (dependencies_.setBusyCursor) dependencies_.setBusyCursor(busy);
   };
   setBusy(true);
   try {
-    BuildDocument(services_.automation, sheet, wordApp_, wordDoc_, wordTable_);
+    BuildDocument(dependencies_.automation, sheet, wordApp_, wordDoc_, wordTable_);
   } catch (const std::exception&) {
     // Word is not there or stopped answering: the same report goes to the clipboard instead,
     // and the instance that was started stays as it is.
-    services_.beeper.Beep();
+    dependencies_.beeper.Beep();
     try {
-      CopyListToClipboard(sheet, services_.clipboard);
+      CopyListToClipboard(sheet, dependencies_.clipboard);
     } catch (...) {
       setBusy(false);
       throw;

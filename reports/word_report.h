@@ -12,7 +12,7 @@ namespace pavenzo {
 // Builds the result as a Word document through automation, falling back to the clipboard.
 class WordReport {
  public:
-  struct Services {
+  struct Dependencies {
     automation::Automation& automation;
     Clipboard& clipboard;
     Beeper& beeper;
@@ -20,7 +20,7 @@ class WordReport {
     std::function<void(bool busy)> setBusyCursor;
   };
 
-  explicit WordReport(Services services);
+  explicit WordReport(Dependencies dependencies);
   // Asks the Word instance created last to quit, ignoring failures.
   ~WordReport();
 
@@ -38,7 +38,7 @@ class WordReport {
   const automation::ObjectPtr& WordTable() const { return wordTable_; }
 
  private:
-  Services services_;
+  Dependencies dependencies_;
   automation::ObjectPtr wordApp_;
   automation::ObjectPtr wordDoc_;
   automation::ObjectPtr wordTable_;

@@ -102,7 +102,7 @@ bool TForm1::AppActive() const {
   return !snapshot_ || snapshot_->AppActive();
 }
 
-TREdit* TForm1::Edit(FieldRef field) const {
+TREdit* TForm1::Edit(FieldRef field) {
   return field.column == Column::Amount ? AmountEdit[field.row] : CountEdit[field.row];
 }
 

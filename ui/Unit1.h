@@ -75,7 +75,7 @@ class TForm1 : public QWidget, public Commands, private SheetObserver, private B
   PayoutSheet& Sheet() { return sheet_; }
   const SheetBackup& Backup() const { return backup_; }
   CommandButton& Button(ButtonId id) { return *buttons_[static_cast<int>(id)]; }
-  TREdit* Edit(FieldRef field) const;
+  TREdit* Edit(FieldRef field);
   FieldMenus& Menus() { return *menus_; }
 
   static inline const QColor BackColor{232, 227, 206};

@@ -11,14 +11,15 @@
 
 namespace pavenzo {
 
-FieldInput::FieldInput(QObject* parent, Parts parts) : QObject(parent), parts_(std::move(parts)) {}
+FieldInput::FieldInput(QObject* parent, Dependencies dependencies)
+    : QObject(parent), dependencies_(std::move(dependencies)) {}
 
 void FieldInput::Watch(QWidget* control) {
   control->installEventFilter(this);
 }
 
 bool FieldInput::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == parts_.list) {
+  if (watched == dependencies_.list) {
     if (event->type() == QEvent::FocusIn) lvEnter();
     return false;
   }
@@ -27,7 +28,7 @@ bool FieldInput::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress: {
       const auto* key = static_cast<QKeyEvent*>(event);
-      if (parts_.keys.FormKeyDown(key)) return true;
+      if (dependencies_.keys.FormKeyDown(key)) return true;
       if (ArrowKeyDown(edit, key)) return true;
       return FieldKeyPress(edit, key);
     }
@@ -36,7 +37,7 @@ bool FieldInput::eventFilter(QObject* watched, QEvent* event) {
       return RefusesTyping(edit, static_cast<QInputMethodEvent*>(event)->commitString());
     case QEvent::KeyRelease:
       // Taken here, so that the window does not see the same release a second time.
-      parts_.keys.FormKeyUp(static_cast<QKeyEvent*>(event));
+      dependencies_.keys.FormKeyUp(static_cast<QKeyEvent*>(event));
       return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -45,7 +46,7 @@ bool FieldInput::eventFilter(QObject* watched, QEvent* event) {
       // The X11 middle-button paste would pass the key filter and the length limit alike.
       if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) return true;
       // A click leaves the caret shown, as every key does.
-      parts_.showCaret();
+      dependencies_.showCaret();
       return false;
     default:
       return false;
@@ -81,11 +82,11 @@ bool FieldInput::RefusesTyping(const TREdit* edit, const QString& text) const {
 }
 
 int FieldInput::TargetRowUp(int row) const {
-  return row == 0 ? parts_.sheet.LastVisibleRow() : row - 1;
+  return row == 0 ? dependencies_.sheet.LastVisibleRow() : row - 1;
 }
 
 int FieldInput::TargetRowDown(int row) const {
-  return row == parts_.sheet.LastVisibleRow() ? 0 : row + 1;
+  return row == dependencies_.sheet.LastVisibleRow() ? 0 : row + 1;
 }
 
 // Up and Down move within the column, wrapping at the visible rows, the caret at the start.
@@ -93,7 +94,7 @@ int FieldInput::TargetRowDown(int row) const {
 // its amount, the caret after the last character.
 bool FieldInput::ArrowKeyDown(TREdit* edit, const QKeyEvent* event) {
   const int row = edit->Tag();
-  const FieldColumn& column = edit->IsAmount() ? parts_.amounts : parts_.counts;
+  FieldColumn& column = edit->IsAmount() ? dependencies_.amounts : dependencies_.counts;
   switch (event->key()) {
     case Qt::Key_Up:
       column[TargetRowUp(row)]->FocusWithCaretAtStart();
@@ -103,11 +104,11 @@ bool FieldInput::ArrowKeyDown(TREdit* edit, const QKeyEvent* event) {
       return true;
     case Qt::Key_Right:
       if (!edit->IsAmount() || edit->SelectionStart() != edit->text().size()) return false;
-      parts_.counts[row]->FocusWithCaretAtStart();
+      dependencies_.counts[row]->FocusWithCaretAtStart();
       return true;
     case Qt::Key_Left:
       if (edit->IsAmount() || edit->SelectionStart() != 0) return false;
-      parts_.amounts[row]->FocusWithCaretAtEnd();
+      dependencies_.amounts[row]->FocusWithCaretAtEnd();
       return true;
     default:
       return false;
@@ -116,8 +117,8 @@ bool FieldInput::ArrowKeyDown(TREdit* edit, const QKeyEvent* event) {
 
 // Shift+Insert: the clipboard text goes in unfiltered, as far as the field's length allows.
 void FieldInput::PasteLimited(TREdit* edit) {
-  RunGuarded(parts_.errors, [this, edit] {
-    const std::optional<std::string> text = parts_.clipboard.Text();
+  RunGuarded(dependencies_.errors, [this, edit] {
+    const std::optional<std::string> text = dependencies_.clipboard.Text();
     if (!text) return;
     const qsizetype kept = edit->text().size() - edit->selectedText().size();
     const std::string pasted =
@@ -128,19 +129,19 @@ void FieldInput::PasteLimited(TREdit* edit) {
 
 void FieldInput::CopySelection(TREdit* edit) {
   if (!edit->hasSelectedText()) return;
-  RunGuarded(parts_.errors,
-             [this, edit] { parts_.clipboard.SetText(edit->selectedText().toStdString()); });
+  RunGuarded(dependencies_.errors,
+             [this, edit] { dependencies_.clipboard.SetText(edit->selectedText().toStdString()); });
 }
 
 bool FieldInput::EditMouseDown(TREdit* edit, const QMouseEvent* event) {
   if (event->button() != Qt::RightButton) return false;
-  parts_.menus.Popup(edit, event->globalPosition().toPoint());
+  dependencies_.menus.Popup(edit, event->globalPosition().toPoint());
   return true;
 }
 
 // The list never keeps the focus: it passes it on to the first amount.
 void FieldInput::lvEnter() {
-  parts_.amounts[0]->FocusWithCaretAtEnd();
+  dependencies_.amounts[0]->FocusWithCaretAtEnd();
 }
 
 }  // namespace pavenzo

@@ -26,10 +26,10 @@ class TREdit;
 // the focus on to the first amount.
 class FieldInput : public QObject {
  public:
-  struct Parts {
+  struct Dependencies {
     const PayoutSheet& sheet;
-    const FieldColumn& amounts;
-    const FieldColumn& counts;
+    FieldColumn& amounts;
+    FieldColumn& counts;
     QWidget* list;
     Clipboard& clipboard;
     ErrorHandler& errors;
@@ -39,7 +39,7 @@ class FieldInput : public QObject {
     std::function<void()> showCaret;
   };
 
-  FieldInput(QObject* parent, Parts parts);
+  FieldInput(QObject* parent, Dependencies dependencies);
 
   // Starts watching the field (or the list).
   void Watch(QWidget* control);
@@ -58,7 +58,7 @@ class FieldInput : public QObject {
   bool EditMouseDown(TREdit* edit, const QMouseEvent* event);
   void lvEnter();
 
-  Parts parts_;
+  Dependencies dependencies_;
 };
 
 }  // namespace pavenzo

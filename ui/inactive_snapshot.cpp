@@ -13,14 +13,16 @@ namespace pavenzo {
 
 // Created last, so that it lies over the pictures and labels; the live controls are raised above
 // it again.
-InactiveSnapshot::InactiveSnapshot(Parts parts)
-    : QObject(parts.window), parts_(std::move(parts)), snapshot_(new Picture(parts_.window)) {
+InactiveSnapshot::InactiveSnapshot(Dependencies dependencies)
+    : QObject(dependencies.window),
+      dependencies_(std::move(dependencies)),
+      snapshot_(new Picture(dependencies_.window)) {
   snapshot_->setObjectName(QStringLiteral("Snapshot"));
   snapshot_->move(0, 0);
   snapshot_->setCursor(artwork::ProgramCursor(106));
   snapshot_->hide();
-  for (QWidget* control : parts_.liveControls) control->raise();
-  parts_.window->installEventFilter(this);
+  for (QWidget* control : dependencies_.liveControls) control->raise();
+  dependencies_.window->installEventFilter(this);
   connect(qApp, &QGuiApplication::applicationStateChanged, this,
           [this](Qt::ApplicationState state) {
             if (state == Qt::ApplicationActive) {
@@ -32,20 +34,20 @@ InactiveSnapshot::InactiveSnapshot(Parts parts)
 }
 
 void InactiveSnapshot::AddLive(QWidget* control) {
-  parts_.liveControls.push_back(control);
+  dependencies_.liveControls.push_back(control);
   control->raise();
 }
 
 void InactiveSnapshot::AppDeactivate() {
   appActive_ = false;
   AwaitActivatingPress(false);
-  parts_.list->setCursor(artwork::ProgramCursor(106));
-  QWidget* window = parts_.window;
+  dependencies_.list->setCursor(artwork::ProgramCursor(106));
+  QWidget* window = dependencies_.window;
   // Taken at the screen's pixel ratio, so that the greyed window is as sharp as the live one.
   const qreal ratio = window->devicePixelRatio();
   QImage picture(window->size() * ratio, QImage::Format_RGB32);
   picture.setDevicePixelRatio(ratio);
-  picture.fill(parts_.background);
+  picture.fill(dependencies_.background);
   window->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
   snapshot_->SetPicture(QPixmap::fromImage(MakeGray(picture)));
   snapshot_->show();
@@ -54,9 +56,9 @@ void InactiveSnapshot::AppDeactivate() {
 void InactiveSnapshot::AppActivate() {
   appActive_ = true;
   snapshot_->hide();
-  parts_.list->setCursor(artwork::ProgramCursor(100));
+  dependencies_.list->setCursor(artwork::ProgramCursor(100));
 
-  QWidget* window = parts_.window;
+  QWidget* window = dependencies_.window;
   const QPoint pointer = QCursor::pos();
   QWidget* under = QApplication::widgetAt(pointer);
   if (!under || under->window() != window || IsLive(under)) return;
@@ -76,10 +78,10 @@ void InactiveSnapshot::AppActivate() {
 // On the logo the click starts the move; elsewhere the window keeps the mouse until the button
 // goes up, so the button under the pointer sees neither the press nor the release.
 void InactiveSnapshot::TakeActivatingClick(QPoint at, Qt::MouseButtons buttons) {
-  if (parts_.logo->geometry().contains(at) && (buttons & Qt::LeftButton)) {
-    parts_.startMove();
+  if (dependencies_.logo->geometry().contains(at) && (buttons & Qt::LeftButton)) {
+    dependencies_.startMove();
   } else {
-    parts_.window->grabMouse();
+    dependencies_.window->grabMouse();
   }
 }
 
@@ -102,25 +104,26 @@ bool InactiveSnapshot::eventFilter(QObject* watched, QEvent* event) {
     if (!target) return false;
     AwaitActivatingPress(false);
     if (sinceActivation_.elapsed() <= ActivatingPressMilliseconds &&
-        (target == parts_.window || parts_.window->isAncestorOf(target)) && !IsLive(target)) {
+        (target == dependencies_.window || dependencies_.window->isAncestorOf(target)) &&
+        !IsLive(target)) {
       const auto* press = static_cast<QMouseEvent*>(event);
-      TakeActivatingClick(parts_.window->mapFromGlobal(press->globalPosition().toPoint()),
+      TakeActivatingClick(dependencies_.window->mapFromGlobal(press->globalPosition().toPoint()),
                           press->buttons());
       return true;
     }
     return false;
   }
   // The window lets the mouse go with the last button of the activating click.
-  if (watched == parts_.window && type == QEvent::MouseButtonRelease &&
-      QWidget::mouseGrabber() == parts_.window &&
+  if (watched == dependencies_.window && type == QEvent::MouseButtonRelease &&
+      QWidget::mouseGrabber() == dependencies_.window &&
       static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) {
-    parts_.window->releaseMouse();
+    dependencies_.window->releaseMouse();
   }
   return false;
 }
 
 bool InactiveSnapshot::IsLive(const QWidget* widget) const {
-  for (const QWidget* control : parts_.liveControls) {
+  for (const QWidget* control : dependencies_.liveControls) {
     if (widget == control || control->isAncestorOf(widget)) return true;
   }
   return false;

@@ -21,7 +21,7 @@ class Picture;
 // the picture is pressed by it.
 class InactiveSnapshot : public QObject {
  public:
-  struct Parts {
+  struct Dependencies {
     QWidget* window;
     QColor background;
     QWidget* logo;
@@ -32,7 +32,7 @@ class InactiveSnapshot : public QObject {
     std::function<void()> startMove;
   };
 
-  explicit InactiveSnapshot(Parts parts);
+  explicit InactiveSnapshot(Dependencies dependencies);
 
   Picture* Snapshot() const { return snapshot_; }
   // A control made later stays in front of the snapshot as well.
@@ -53,7 +53,7 @@ class InactiveSnapshot : public QObject {
   void TakeActivatingClick(QPoint at, Qt::MouseButtons buttons);
   bool IsLive(const QWidget* widget) const;
 
-  Parts parts_;
+  Dependencies dependencies_;
   Picture* snapshot_;
   bool appActive_ = true;
   bool awaitingPress_ = false;

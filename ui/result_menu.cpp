@@ -22,12 +22,12 @@
 
 namespace pavenzo {
 
-ResultMenu::ResultMenu(TForm1& form, Services services)
+ResultMenu::ResultMenu(TForm1& form, Dependencies dependencies)
     : QObject(&form),
       form_(form),
-      services_(services),
-      choice_(LoadDenominationChoice(services.settings)),
-      recordHeader_(LoadRecordHeader(services.settings)) {
+      dependencies_(dependencies),
+      choice_(LoadDenominationChoice(dependencies.settings)),
+      recordHeader_(LoadRecordHeader(dependencies.settings)) {
   CreateActions();
   AttachToResultList();
   CreateHint();
@@ -124,58 +124,58 @@ void ResultMenu::ShowEnabledStates() {
 
 void ResultMenu::PrintList() {
   if (!form_.Sheet().HasResult()) return;
-  RunGuarded(services_.errors, [this] {
+  RunGuarded(dependencies_.errors, [this] {
     const print::Document document = print::ReportDocument(form_.Sheet());
-    services_.printing.Print(&form_, document, services_.dialogs);
+    dependencies_.printing.Print(&form_, document, dependencies_.dialogs);
   });
 }
 
 void ResultMenu::SaveListAsPdf() {
   if (!form_.Sheet().HasResult()) return;
-  RunGuarded(services_.errors, [this] {
-    const std::optional<std::string> path = services_.dialogs.AskPdfPath(&form_);
+  RunGuarded(dependencies_.errors, [this] {
+    const std::optional<std::string> path = dependencies_.dialogs.AskPdfPath(&form_);
     if (!path) return;
     print::SavePdf(print::ReportDocument(form_.Sheet()), QString::fromStdString(*path));
-    services_.dialogs.PdfSaved(*path);
+    dependencies_.dialogs.PdfSaved(*path);
   });
 }
 
 void ResultMenu::CopyBankOrder() {
   if (!form_.Sheet().HasResult()) return;
-  RunGuarded(services_.errors, [this] {
+  RunGuarded(dependencies_.errors, [this] {
     // The list's pieces, as the chosen denominations pay them, with the list's total.
-    services_.clipboard.SetText(
+    dependencies_.clipboard.SetText(
         BankOrderClipboardText(BankOrder(form_.Sheet().Pieces(), choice_.packSizes),
                                MakeReportContent(form_.Sheet()).total));
   });
 }
 
 void ResultMenu::PrintPersonsList() {
-  const std::optional<std::string> path = services_.dialogs.AskPersonsListPath(&form_);
+  const std::optional<std::string> path = dependencies_.dialogs.AskPersonsListPath(&form_);
   if (path) PrintPersonsListFrom(*path);
 }
 
 void ResultMenu::PrintPersonsListFrom(const std::string& path) {
-  RunGuarded(services_.errors, [this, &path] {
+  RunGuarded(dependencies_.errors, [this, &path] {
     print::RecordFacts facts = ReadRecordFacts(path, choice_);
-    services_.dialogs.PersonsListRead(path);
+    dependencies_.dialogs.PersonsListRead(path);
     const std::optional<print::RecordHeader> header =
-        services_.recordHeader.Ask(&form_, recordHeader_);
+        dependencies_.recordHeader.Ask(&form_, recordHeader_);
     if (!header) return;
     recordHeader_ = *header;
-    SaveRecordHeader(services_.settings, recordHeader_);
+    SaveRecordHeader(dependencies_.settings, recordHeader_);
     facts.header = recordHeader_;
     const print::Document document =
         print::RecordDocument(std::move(facts), RecordPass(path, choice_));
-    services_.printing.Print(&form_, document, services_.dialogs);
+    dependencies_.printing.Print(&form_, document, dependencies_.dialogs);
   });
 }
 
 void ResultMenu::ChooseDenominations() {
-  const std::optional<DenominationChoice> chosen = services_.denominations.Ask(&form_, choice_);
+  const std::optional<DenominationChoice> chosen = dependencies_.denominations.Ask(&form_, choice_);
   if (!chosen || *chosen == choice_) return;
   choice_ = *chosen;
-  SaveDenominationChoice(services_.settings, choice_);
+  SaveDenominationChoice(dependencies_.settings, choice_);
   ApplyChoice();
 }
 

@@ -29,7 +29,7 @@ class TForm1;
 class ResultMenu : public QObject {
   Q_OBJECT
  public:
-  struct Services {
+  struct Dependencies {
     PrintDialogs& dialogs;
     DenominationAsker& denominations;
     ErrorHandler& errors;
@@ -40,7 +40,7 @@ class ResultMenu : public QObject {
   };
 
   // Belongs to the window and goes with it.
-  ResultMenu(TForm1& form, Services services);
+  ResultMenu(TForm1& form, Dependencies dependencies);
 
   QMenu* Menu() const { return menu_; }
   QAction* PrintAction() const { return print_; }
@@ -71,7 +71,7 @@ class ResultMenu : public QObject {
   void ApplyChoice();
 
   TForm1& form_;
-  Services services_;
+  Dependencies dependencies_;
   QMenu* menu_ = nullptr;
   QAction* print_ = nullptr;
   QAction* savePdf_ = nullptr;

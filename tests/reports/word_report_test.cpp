@@ -26,7 +26,7 @@ class WordReportTest : public ::testing::Test {
   }
 
   std::unique_ptr<WordReport> MakeReport() {
-    return std::make_unique<WordReport>(WordReport::Services{
+    return std::make_unique<WordReport>(WordReport::Dependencies{
         automation, clipboard, beeper, [this](bool busy) { cursor.push_back(busy); }});
   }
 

@@ -52,7 +52,7 @@ class WordReportThroughCom : public ::testing::Test {
   }
   void TearDown() override { comtest::UnregisterClassName(L"Word.Application"); }
 
-  WordReport::Services Services() {
+  WordReport::Dependencies Services() {
     return {*automation_, clipboard_, beeper_, [this](bool busy) { cursor_.push_back(busy); }};
   }
 

@@ -27,7 +27,8 @@ class FieldColumn {
   }
   int RowsMade() const { return made_; }
 
-  TREdit* operator[](int row) const {
+  // Makes the row first where it is not made yet, so it is not const.
+  TREdit* operator[](int row) {
     if (!fields_[row] && maker_) maker_(row);
     return fields_[row];
   }
