@@ -13,13 +13,15 @@ namespace pavenzo {
 struct DenominationChoice {
   DenominationSet set = DenominationSet::All();
   PackSizes packSizes = StandardPackSizes();
-  // The largest note and the minimum pieces, the window's only rules; none chosen, the window
-  // pays as it always did.
+  // The largest note, the minimum pieces and the persons list's rounding, the window's only
+  // rules; none chosen, the window pays as it always did.
   PayoutRules rules;
 
   bool AllChosen() const { return set == DenominationSet::All(); }
   // Whether the list pays as it always did: every denomination and no rule.
   bool Plain() const { return AllChosen() && !rules.Any(); }
+  // Whether the sheet's result list pays as it always did; the rounding is the persons list's.
+  bool SheetAsAlways() const { return AllChosen() && !rules.maxNote && rules.minimum.empty(); }
   friend bool operator==(const DenominationChoice&, const DenominationChoice&) = default;
 };
 

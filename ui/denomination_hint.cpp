@@ -1,5 +1,7 @@
 #include "ui/denomination_hint.h"
 
+#include "core/german_number.h"
+
 #include <vector>
 
 namespace pavenzo {
@@ -25,6 +27,10 @@ std::string DenominationHintText(const DenominationChoice& choice) {
   if (!choice.AllChosen()) parts.push_back(WithoutText(choice.set));
   if (choice.rules.maxNote) parts.push_back("größter Schein " + Euros(*choice.rules.maxNote));
   if (!choice.rules.minimum.empty()) parts.push_back(MinimumText(choice.rules.minimum));
+  if (choice.rules.roundCents != 0) {
+    parts.push_back("Personenliste bar auf " + FormatMoneyCents(choice.rules.roundCents) +
+                    " € abgerundet");
+  }
   std::string text;
   for (const std::string& part : parts) {
     if (!text.empty()) text += "; ";

@@ -1,11 +1,15 @@
 #include "ui/payout_rules_fields.h"
 
+#include "core/german_number.h"
 #include "ui/minimum_pieces_text.h"
+#include "ui/payout_rules_settings.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace pavenzo {
 namespace {
@@ -22,6 +26,7 @@ PayoutRulesFields::PayoutRulesFields(const PayoutRules& rules, QWidget* parent)
   setLayout(new QFormLayout);
   CreateLargestNote(rules);
   CreateMinimum(rules);
+  CreateRound(rules);
   CreateProblem();
 }
 
@@ -47,6 +52,24 @@ void PayoutRulesFields::CreateMinimum(const PayoutRules& rules) {
   static_cast<QFormLayout*>(layout())->addRow(QStringLiteral("&Mindestens:"), minimum_);
 }
 
+// The sheet's result list has no place for what goes by transfer, so only the persons list
+// rounds, as the command's list of a sheet does not either.
+void PayoutRulesFields::CreateRound(const PayoutRules& rules) {
+  round_ = new QComboBox(this);
+  round_->addItem(QStringLiteral("nicht runden"), 0);
+  for (const std::int64_t step : RoundSteps) {
+    round_->addItem(QString::fromStdString(FormatMoneyCents(step)) + QStringLiteral(" €"),
+                    static_cast<qlonglong>(step));
+  }
+  round_->setCurrentIndex(std::max(0, round_->findData(static_cast<qlonglong>(rules.roundCents))));
+  round_->setToolTip(
+      QStringLiteral("Das Bargeld jeder Person der gedruckten Personenliste auf ein Vielfaches "
+                     "abrunden; der Rest wird überwiesen"));
+  connect(round_, &QComboBox::currentIndexChanged, this, &PayoutRulesFields::Changed);
+  static_cast<QFormLayout*>(layout())->addRow(QStringLiteral("Personenliste bar &abrunden auf:"),
+                                              round_);
+}
+
 void PayoutRulesFields::CreateProblem() {
   problem_ = new QLabel(this);
   problem_->setObjectName(QStringLiteral("rulesProblem"));
@@ -68,6 +91,7 @@ PayoutRules PayoutRulesFields::Rules(DenominationSet set) const {
   PayoutRules rules = LargestNoteRule();
   rules.minimum =
       ReadMinimumPieces(minimum_->text().toStdString(), EffectiveSet(set, rules)).minimum;
+  rules.roundCents = round_->currentData().toLongLong();
   return rules;
 }
 

@@ -14,8 +14,9 @@ class QWidget;
 
 namespace pavenzo {
 
-// "Regeln je Person": the largest note and the minimum pieces an envelope gets. Empty fields
-// are no rule. What cannot be used is said in German below the fields.
+// "Regeln je Person": the largest note and the minimum pieces an envelope gets, and the step a
+// persons list's cash is rounded down to. Empty fields are no rule. What cannot be used is said in
+// German below the fields.
 class PayoutRulesFields : public QGroupBox {
   Q_OBJECT
  public:
@@ -30,6 +31,7 @@ class PayoutRulesFields : public QGroupBox {
 
   QComboBox* LargestNote() const { return largestNote_; }
   QLineEdit* Minimum() const { return minimum_; }
+  QComboBox* Round() const { return round_; }
   QLabel* Problem() const { return problem_; }
 
  signals:
@@ -38,6 +40,7 @@ class PayoutRulesFields : public QGroupBox {
  private:
   void CreateLargestNote(const PayoutRules& rules);
   void CreateMinimum(const PayoutRules& rules);
+  void CreateRound(const PayoutRules& rules);
   void CreateProblem();
   // The largest note as the only rule.
   PayoutRules LargestNoteRule() const;
@@ -45,6 +48,7 @@ class PayoutRulesFields : public QGroupBox {
 
   QComboBox* largestNote_ = nullptr;
   QLineEdit* minimum_ = nullptr;
+  QComboBox* round_ = nullptr;
   QLabel* problem_ = nullptr;
 };
 

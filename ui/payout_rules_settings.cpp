@@ -8,6 +8,7 @@ namespace {
 
 const QString LargestNoteKey = QStringLiteral("Regeln/GroessterSchein");
 const QString MinimumGroup = QStringLiteral("Regeln/Mindestens");
+const QString RoundKey = QStringLiteral("Regeln/Rundung");
 
 // Named by its value in cents, as the denominations' own keys are.
 QString MinimumKey(int index) {
@@ -24,11 +25,22 @@ std::optional<int> LargestNote(QSettings& settings) {
   return std::nullopt;
 }
 
+// A step in cents that cash may be rounded down to, or 0.
+std::int64_t RoundStep(QSettings& settings) {
+  bool ok = false;
+  const qlonglong cents = settings.value(RoundKey, 0).toLongLong(&ok);
+  for (const std::int64_t step : RoundSteps) {
+    if (ok && step == cents) return step;
+  }
+  return 0;
+}
+
 }  // namespace
 
 PayoutRules LoadPayoutRules(QSettings& settings, DenominationSet set) {
   PayoutRules rules;
   rules.maxNote = LargestNote(settings);
+  rules.roundCents = RoundStep(settings);
   const DenominationSet paying = EffectiveSet(set, rules);
   for (int i = 0; i < DenominationCount; ++i) {
     bool ok = false;
@@ -43,6 +55,7 @@ PayoutRules LoadPayoutRules(QSettings& settings, DenominationSet set) {
 void SavePayoutRules(QSettings& settings, const PayoutRules& rules) {
   settings.setValue(LargestNoteKey,
                     rules.maxNote ? static_cast<qlonglong>(DenominationCents[*rules.maxNote]) : 0);
+  settings.setValue(RoundKey, static_cast<qlonglong>(rules.roundCents));
   settings.remove(MinimumGroup);
   for (const MinimumPieces& rule : rules.minimum) {
     settings.setValue(MinimumKey(rule.index), rule.count);

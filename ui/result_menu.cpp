@@ -60,7 +60,7 @@ void ResultMenu::ShowHint(const QString& text) {
 // it was.
 void ResultMenu::ApplyChoice() {
   std::unique_ptr<ExactBreakdown> next;
-  if (!choice_.Plain()) {
+  if (!choice_.SheetAsAlways()) {
     next = std::make_unique<ExactBreakdown>(EffectiveSet(choice_.set, choice_.rules));
   }
   form_.Sheet().UseBreakdown(next.get(), choice_.rules.minimum);

@@ -592,13 +592,15 @@ class ResultMenuTest : public QObject {
   // The largest note and the minimum pieces: kept between runs, said in the hint, and followed
   // by the result list as by a persons list's record. Up to 100 € with one 5 € and two 1 € each,
   // 180 € is 5 + 1 + 1 and then 173 € with the fewest pieces, 100 + 50 + 20 + 2 + 1 (not 100 +
-  // 50 + 20 + 10); 7 € is 5 + 1 + 1.
+  // 50 + 20 + 10); 7 € is 5 + 1 + 1. The rounding is the persons list's alone: 180,30 € there is
+  // 180 € in cash and 0,30 € by transfer, and the sheet's list stays whole.
   void RulesShapeTheListAndTheRecordAndSurviveARestart() {
     QTemporaryDir dir;
     const QString file = dir.filePath("pavenzo.ini");
     DenominationChoice chosen;
     chosen.rules.maxNote = 2;
     chosen.rules.minimum = {{6, 1}, {8, 2}};
+    chosen.rules.roundCents = 50;
     {
       MenuFixture f(file);
       f.denominations.answer = chosen;
@@ -608,7 +610,8 @@ class ResultMenuTest : public QObject {
     QCOMPARE(f.menu->Choice(), chosen);
     QVERIFY(f.menu->Hint()->isVisible());
     QCOMPARE(f.menu->Hint()->toolTip(),
-             QString::fromUtf8("größter Schein 100 €; mindestens 1 × 5 €, 2 × 1 €"));
+             QString::fromUtf8("größter Schein 100 €; mindestens 1 × 5 €, 2 × 1 €; "
+                               "Personenliste bar auf 0,50 € abgerundet"));
 
     f.sheet().SetText(AmountField(0), "180");
     f.sheet().SetText(CountField(0), "2");
@@ -626,7 +629,7 @@ class ResultMenuTest : public QObject {
     const QString list = f.folder.filePath("liste.csv");
     QFile listFile(list);
     QVERIFY(listFile.open(QIODevice::WriteOnly));
-    listFile.write("Anna;180,00\nBert;7,00\n");
+    listFile.write("Anna;180,30\nBert;7,00\n");
     listFile.close();
     const print::RecordFacts facts = ReadRecordFacts(list.toStdString(), f.menu->Choice());
     PieceCounts pieces{};
@@ -637,10 +640,13 @@ class ResultMenuTest : public QObject {
     pieces[7] = 1;
     pieces[8] = 5;
     QVERIFY(facts.totals.pieces == pieces);
+    QCOMPARE(facts.totals.totalCents, 18700);
+    QCOMPARE(facts.totals.transferCents, 30);
     QCOMPARE(facts.rules, (std::vector<std::string>{
                               "Größter Schein je Person: 100\u00A0€",
                               "Mindestens je Person, wo der Betrag es erlaubt: 1 × 5\u00A0€, 2 × "
-                              "1\u00A0€"}));
+                              "1\u00A0€",
+                              "Bar abgerundet auf 0,50\u00A0€, der Rest per Überweisung"}));
 
     // No rule again: the window as it always was.
     f.denominations.answer = DenominationChoice{};
@@ -662,6 +668,9 @@ class ResultMenuTest : public QObject {
     QCOMPARE(rules->LargestNote()->count(), 8);
     QCOMPARE(rules->LargestNote()->itemText(7), QString::fromUtf8("5 €"));
     QVERIFY(rules->Minimum()->text().isEmpty());
+    QCOMPARE(rules->Round()->currentText(), QStringLiteral("nicht runden"));
+    QCOMPARE(rules->Round()->count(), 5);
+    QCOMPARE(rules->Round()->itemText(1), QString::fromUtf8("0,05 €"));
     QVERIFY(!rules->Problem()->isVisible());
 
     rules->LargestNote()->setFocus();
@@ -671,7 +680,10 @@ class ResultMenuTest : public QObject {
     QCOMPARE(rules->LargestNote()->currentText(), QString::fromUtf8("100 €"));
     QTest::mouseClick(rules->Minimum(), Qt::LeftButton);
     QTest::keyClicks(rules->Minimum(), "1=2; 0,50=1");
+    rules->Round()->setFocus();
+    QTest::keyClick(rules->Round(), Qt::Key_End);
     DenominationChoice expected;
+    expected.rules.roundCents = 100;
     expected.rules.maxNote = 2;
     expected.rules.minimum = {{8, 2}, {9, 1}};
     QCOMPARE(dialog.Choice(), expected);
