@@ -28,6 +28,9 @@ print::RecordFacts FirstReading(const Arguments& arguments, const PersonsListSou
   facts.totals =
       payer.Pay(*source.Open(), [&facts](const Envelope& envelope) { facts.Note(envelope); });
   facts.bankOrder = BankOrderOf(choice, facts.totals.pieces);
+  if (choice.rules.onHand) {
+    facts.tillAfter = TillAfter(facts.totals.pieces, *choice.rules.onHand, facts.bankOrder);
+  }
   facts.rules = PayoutRulesLines(choice.denominations, choice.rules);
   return facts;
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct RecordFacts {
   RecordHeader header;
   PayrollTotals totals;
   std::vector<BankOrderLine> bankOrder;
+  // What stays in the till after the payout, where the till's stock was given.
+  std::optional<PieceCounts> tillAfter;
   // The denominations left out and the rules the payout was made by, one line each; none where
   // it used every denomination and no rule.
   std::vector<std::string> rules;

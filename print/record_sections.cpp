@@ -166,6 +166,26 @@ SmallTable TotalsTable(const RecordFacts& facts) {
   return table;
 }
 
+SmallTable TillTable(const PieceCounts& till) {
+  SmallTable table{
+      QStringLiteral("Kassenbestand nach der Auszahlung"),
+      {30, 30, 40},
+      {true, true, true},
+      {QString::fromUtf8("Stückelung"), QStringLiteral("Anzahl"), QStringLiteral("Wert")},
+      {}};
+  std::uint64_t pieces = 0;
+  for (int i = 0; i < DenominationCount; ++i) {
+    if (till[i] == 0) continue;
+    pieces += till[i];
+    table.rows.push_back(
+        {Q(DenominationEuroSign(i)), Number(till[i]),
+         Q(FormatEuroCents(static_cast<std::int64_t>(till[i]) * DenominationCents[i]))});
+  }
+  table.rows.push_back(
+      {QStringLiteral("Summe"), Number(pieces), Q(FormatEuroCents(PiecesValue(till)))});
+  return table;
+}
+
 SmallTable BankOrderTable(const RecordFacts& facts) {
   SmallTable table{QStringLiteral("Bankbestellung"),
                    {30, 30, 55, 40},
@@ -267,6 +287,10 @@ void PaintRecordTail(RecordPages& pages, const RecordFacts& facts) {
                      {QStringLiteral("Konto / Kostenstelle"), QString(), 60},
                      {QStringLiteral("Unterschrift"), QString(), 0}},
                     12);
+  }
+  if (facts.tillAfter) {
+    Gap(pages, 4);
+    PaintSmallTable(pages, TillTable(*facts.tillAfter));
   }
   Gap(pages, 6);
   PaintSignatures(pages, facts);

@@ -70,6 +70,17 @@ done
 grep -q '^1 Jörg Weiß 1.234,50 € 1 ' "$work/gerundet.txt" || fail "not the cash: $(cat "$work/gerundet.txt")"
 grep -q 'Überw. 0,06 €' "$work/gerundet.txt" || fail "no transfer in the row: $(cat "$work/gerundet.txt")"
 
+# A till that holds pieces already: the bank order asks for what is missing, and the record
+# says what stays in the till.
+"$command" --persons "$work/liste.csv" --pdf "$work/kasse.pdf" --on-hand 200=10 \
+  --on-hand 50=1 --date 30.12.2026 2>"$work/err" || fail "status $? with --on-hand: $(cat "$work/err")"
+pdftotext -layout -enc UTF-8 "$work/kasse.pdf" - | lines >"$work/kasse.txt"
+for line in 'Kassenbestand vor der Auszahlung: 10 × 200 €, 1 × 50 €' \
+  'Kassenbestand nach der Auszahlung' '200 € 9 1.800,00 €' 'Summe 563 58.738,44 €'; do
+  has "$line" "$work/kasse.txt"
+done
+! grep -q '^200 € [0-9]* [0-9]* Bündel' "$work/kasse.txt" || fail "200 € notes ordered: $(cat "$work/kasse.txt")"
+
 # Many persons: about 25 a page, the running head on every later page, the sum carried from
 # each page's foot to the next page's head, and the totals' table kept under its heading.
 {
