@@ -2,7 +2,8 @@
 # Cross-builds the whole program for 64-bit Windows (mingw-w64, with the Qt for Windows that
 # scripts/build-qt-windows.sh builds from Debian's sources) into build-win and runs its tests
 # under Wine, among them the window's and the Word report through real COM against our fake Word
-# server; then packs the zip and the installer (scripts/package-windows.sh). Wine gets a prefix of its own in a
+# server; then packs the zip and the installer (scripts/package-windows.sh) and drives the
+# installed program (scripts/check-windows-install.sh). Wine gets a prefix of its own in a
 # temporary folder and a wineserver that this script starts and stops, and the tests a virtual
 # screen of their own (Xvfb) for Windows' own platform; nothing of another Wine session or display
 # is touched. Needs no display and no input. PAVENZO_JOBS limits the compilers and tests run at
@@ -102,3 +103,5 @@ xvfb=""
 
 echo "== the zip and the installer"
 bash scripts/package-windows.sh
+bash scripts/check-windows-install.sh "$WINDOWS_BUILD"/package/Pavenzo-*-Setup.exe \
+  "$WINDOWS_BUILD" "$WINDOWS_HOST_BUILD/cli/pavenzo-report"

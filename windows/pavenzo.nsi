@@ -90,5 +90,7 @@ Section "Uninstall"
     DeleteRegKey HKLM "Software\Classes\.pvz"
   DeleteRegKey HKLM "Software\Classes\${FILETYPE}"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
+  ; The settings the program kept for the user who uninstalls it (recent folders, denominations).
+  DeleteRegKey HKCU "Software\${NAME}"
   System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 SectionEnd
