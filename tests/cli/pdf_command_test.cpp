@@ -1,6 +1,7 @@
 #include "cli/pdf_output.h"
 #include "cli/report_command.h"
 #include "command_run.h"
+#include "support/fake_pdf.h"
 #include "support/recording_automation.h"
 #include "support/temp_dir.h"
 
@@ -17,36 +18,6 @@ namespace {
 // Binary bytes, a zero among them, as a PDF holds them.
 const std::string Binary("\n\x80\x00\xFF", 4);
 
-// Stands for Qt's painting: the "PDF" names the total of the sheet it was given.
-class FakePdf : public PdfOutput {
- public:
-  std::string ReportPdf(const PayoutSheet& sheet) override {
-    ++documents;
-    return "%PDF " + std::to_string(sheet.GrandTotalCents()) + Binary;
-  }
-  std::string PayrollPdf(const PayrollPlan& plan) override {
-    ++documents;
-    plans.push_back(plan);
-    return "%PDF payroll " + std::to_string(plan.totals.totalCents) + Binary;
-  }
-  // Paints as the record does: from the facts of the first reading and a second reading.
-  bool RecordPdf(const print::RecordFacts& given, const print::EnvelopePass& pass,
-                 std::FILE* out) override {
-    ++documents;
-    if (outOfMemory) throw std::bad_alloc();
-    facts.push_back(given);
-    envelopes.emplace_back();
-    pass([this](const Envelope& envelope) { envelopes.back().push_back(envelope); });
-    const std::string bytes = "%PDF record " + std::to_string(given.totals.totalCents) + Binary;
-    return std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-  }
-  int documents = 0;
-  bool outOfMemory = false;
-  std::vector<PayrollPlan> plans;
-  std::vector<print::RecordFacts> facts;
-  std::vector<std::vector<Envelope>> envelopes;
-};
-
 class PdfCommandTest : public testing::TempDirTest {
  protected:
   CommandRun Command(const std::vector<std::string>& args, const PdfSupport& pdf,
@@ -59,7 +30,7 @@ class PdfCommandTest : public testing::TempDirTest {
   }
 
   testing::RecordingAutomation automation;
-  FakePdf pdf;
+  testing::FakePdf pdf;
   PdfSupport painting{&pdf, {}};
   const std::string examplePdf = "%PDF 7071523" + Binary;
 };

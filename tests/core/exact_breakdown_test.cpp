@@ -196,16 +196,16 @@ TEST(ExactBreakdownTest, SampledSetsOnLargeAmounts) {
     const LargeAmountReference reference(set);
     for (int i = 0; i < 300; ++i) {
       const std::int64_t cents =
-          static_cast<std::int64_t>(i < 150 ? random() % 300000 : random() % (MaxPersonCents + 1));
+          static_cast<std::int64_t>(i < 150 ? random() % 300000 : random() % (999'999'999 + 1));
       ASSERT_EQ(breakdown.Of(cents), reference.Of(cents)) << Describe(set, cents);
     }
-    ASSERT_EQ(breakdown.Of(MaxPersonCents), reference.Of(MaxPersonCents)) << Describe(set, 0);
+    ASSERT_EQ(breakdown.Of(999'999'999), reference.Of(999'999'999)) << Describe(set, 0);
   }
 }
 
 TEST(ExactBreakdownTest, RefusesAmountsOutsideItsRange) {
   EXPECT_THROW(ExactBreakdown(DenominationSet::All()).Of(-1), std::out_of_range);
-  EXPECT_THROW(ExactBreakdown(DenominationSet::All()).Of(MaxPersonCents + 1), std::out_of_range);
+  EXPECT_THROW(ExactBreakdown(DenominationSet::All()).Of(999'999'999 + 1), std::out_of_range);
   EXPECT_THROW(ExactBreakdown(DenominationSet::All(), 100).Of(101), std::out_of_range);
 }
 

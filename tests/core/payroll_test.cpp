@@ -63,11 +63,11 @@ TEST(PayrollTallyTest, RefusesATotalBeyondTheArithmetic) {
   int added = 0;
   EXPECT_THROW(
       {
-        for (; added < 10000; ++added) tally.Add({1, "", MaxPersonCents, 999999});
+        for (; added < 10000; ++added) tally.Add({1, "", 999'999'999, 999999});
       },
       PayrollOverflow);
   EXPECT_EQ(added, 9223);
-  EXPECT_EQ(tally.Totals().totalCents, 9223LL * 999999 * MaxPersonCents);
+  EXPECT_EQ(tally.Totals().totalCents, 9223LL * 999999 * 999'999'999);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "resources/artwork.h"
+#include "support/fake_dialogs.h"
 #include "support/fake_services.h"
 #include "support/sheet_rows.h"
 #include "ui/Unit1.h"
@@ -19,25 +20,6 @@
 #include <vector>
 
 namespace pavenzo::testing {
-
-// Answers the dialogs with fixed paths and counts how often they were asked.
-class FakeDialogs : public FileDialogs {
- public:
-  std::optional<std::string> AskSavePath(QWidget*) override {
-    ++saveAsked;
-    return savePath;
-  }
-  std::optional<std::string> AskOpenPath(QWidget*) override {
-    ++openAsked;
-    return openPath;
-  }
-  void Succeeded(const std::string& path) override { succeeded.push_back(path); }
-  std::optional<std::string> savePath;
-  std::optional<std::string> openPath;
-  std::vector<std::string> succeeded;
-  int saveAsked = 0;
-  int openAsked = 0;
-};
 
 // The headless platform reports each mask, raise and grab it cannot do; those notes say
 // nothing about the window, so they are kept out of the test output.

@@ -2,6 +2,7 @@
 
 #include "pdf_reader.h"
 #include "platform/platform_error.h"
+#include "support/fake_print_dialogs.h"
 #include "ui/printing/print_dialogs.h"
 
 #include <QPrinter>
@@ -12,24 +13,6 @@
 #include <string>
 
 namespace pavenzo::testing {
-
-// Sends the printer's pages into a PDF file instead of asking.
-class PdfPrinterDialogs : public PrintDialogs {
- public:
-  explicit PdfPrinterDialogs(QString path) : path_(std::move(path)) {}
-  bool AskPrinter(QWidget*, QPrinter& printer) override {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path_);
-    return true;
-  }
-  std::optional<std::string> AskPdfPath(QWidget*) override { return std::nullopt; }
-  void PdfSaved(const std::string&) override {}
-  std::optional<std::string> AskPersonsListPath(QWidget*) override { return std::nullopt; }
-  void PersonsListRead(const std::string&) override {}
-
- private:
-  QString path_;
-};
 
 class LoadedPrintingTest : public QObject {
   Q_OBJECT
