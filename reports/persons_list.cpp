@@ -7,6 +7,7 @@
 #include "reports/persons_list_amount.h"
 #include "reports/workbook_cells.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <optional>
@@ -153,10 +154,19 @@ int SheetRowsIndex() {
 
 // Saved as "Unicode text", a list is UTF-16: read as bytes, it would only give puzzling
 // messages about the first line. Without a byte order mark its first characters, which are
-// ASCII, still show as a zero byte beside each.
+// ASCII, still show as a zero byte beside each. Two such characters are asked for where the file
+// has them, so that a zero byte in the first name is named as that, not taken for UTF-16.
 bool LooksLikeUtf16(std::string_view start) {
   if (start.substr(0, 2) == "\xFF\xFE" || start.substr(0, 2) == "\xFE\xFF") return true;
-  return start.size() >= 2 && (start[0] == '\0') != (start[1] == '\0');
+  if (start.size() < 2) return false;
+  const bool bigEndian = start[0] == '\0';
+  const std::size_t pairs = std::min<std::size_t>(start.size() / 2, 2);
+  for (std::size_t i = 0; i < pairs; ++i) {
+    const bool highZero = start[2 * i] == '\0';
+    const bool lowZero = start[2 * i + 1] == '\0';
+    if (highZero == lowZero || highZero != bigEndian) return false;
+  }
+  return true;
 }
 
 // Where the line after the line break at `i` ("\n", "\r" or "\r\n") starts; nothing while a "\r"
