@@ -7,6 +7,7 @@
 #include "platform/system_input.h"
 #include "reports/payroll_failure.h"
 #include "reports/payroll_format.h"
+#include "reports/persons_list.h"
 #include "reports/persons_list_file.h"
 #include "reports/workbook_list.h"
 
@@ -110,6 +111,14 @@ PayrollPlan Planned(const PayrollChoice& choice, const PayrollTotals& totals,
   return plan;
 }
 
+// Reads the list's start, whose header tells the writer which extra columns the envelopes carry.
+void ReadListStart(PersonsListReader& reader, PayrollWriter& writer) {
+  reader.ReadStart();
+  const PersonsListLayout layout = reader.Layout();
+  writer.SetListColumns(layout.numberColumn != PersonsListLayout::NoColumn,
+                        layout.departmentColumn != PersonsListLayout::NoColumn);
+}
+
 EnvelopeSink Collect(bool wanted, std::vector<Envelope>& envelopes) {
   if (!wanted) return {};
   return [&envelopes](const Envelope& envelope) { envelopes.push_back(envelope); };
@@ -161,7 +170,9 @@ int PayPersonsList(const PayrollChoice& choice, Streams streams) {
     // reading, the envelopes from a second one straight to the output.
     const std::streampos start = list.tellg();
     if (start == std::streampos(-1)) {
-      const PayrollTotals totals = pavenzo::PayPersonsList(list, breakdown, choice.rules,
+      PersonsListReader reader(list);
+      ReadListStart(reader, *writer);
+      const PayrollTotals totals = pavenzo::PayPersonsList(reader, breakdown, choice.rules,
                                                            SinkOf(choice, *writer), unpayable);
       return Write(choice, totals, unpayable, *writer, streams.out);
     }
@@ -170,10 +181,12 @@ int PayPersonsList(const PayrollChoice& choice, Streams streams) {
     const std::vector<BankOrderLine> order = OrderFor(choice, totals, *writer);
     list.clear();
     if (!list.seekg(start)) throw PersonsListUnreadable("seek");
+    PersonsListReader reader(list);
+    ReadListStart(reader, *writer);
     writer->WriteHead(totals, streams.out);
     UnpayableLines again;
     const PayrollTotals second =
-        pavenzo::PayPersonsList(list, breakdown, choice.rules, SinkOf(choice, *writer), again);
+        pavenzo::PayPersonsList(reader, breakdown, choice.rules, SinkOf(choice, *writer), again);
     if (!SameTotals(second, totals)) throw ListChanged();
     writer->WriteRest(totals, choice.bankOrder ? &order : nullptr, streams.out);
     return Success;

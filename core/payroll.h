@@ -18,6 +18,10 @@ struct Payee {
   std::string name;        // UTF-8
   std::int64_t amountCents = 0;
   std::uint32_t count = 1;
+  // Where the list has such columns, else empty; UTF-8. (Initialised, so that a payee may be
+  // written with only the fields before.)
+  std::string number{};
+  std::string department{};
   friend bool operator==(const Payee&, const Payee&) = default;
 };
 

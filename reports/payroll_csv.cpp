@@ -47,6 +47,9 @@ void PayrollCsvWriter::FormatEnvelope(const Envelope& envelope, bool, std::strin
     if (set_.Contains(i)) row += ";" + std::to_string(envelope.pieces[i]);
   }
   if (Transfers()) row += ";" + FormatMoneyCents(envelope.transferCents);
+  // Last, so the columns before them stand where they stand for any list.
+  if (NumberColumn()) row += ";" + NameCell(payee.number);
+  if (DepartmentColumn()) row += ";" + NameCell(payee.department);
   row += LineEnd;
 }
 
@@ -56,6 +59,8 @@ void PayrollCsvWriter::FormatHead(const PayrollTotals&, std::ostream& out) const
     if (set_.Contains(i)) csv += ";" + ColumnName(i);
   }
   if (Transfers()) csv += ";Überweisung";
+  if (Envelopes() && NumberColumn()) csv += ";Personalnummer";
+  if (Envelopes() && DepartmentColumn()) csv += ";Abteilung";
   csv += LineEnd;
   out << csv;
 }

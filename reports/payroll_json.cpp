@@ -120,10 +120,23 @@ void PayrollJsonWriter::FormatEnvelope(const Envelope& envelope, bool first,
     at = PutText(at, ", \"transfer_cents\": ");
     at = PutNumber(at, static_cast<std::uint64_t>(envelope.transferCents));
   }
-  at = PutText(at, ", \"pieces\": ");
-  at = PutPieces(at, envelope.pieces);
-  *at++ = '}';
+  if (!NumberColumn() && !DepartmentColumn()) {
+    at = PutText(at, ", \"pieces\": ");
+    at = PutPieces(at, envelope.pieces);
+    *at++ = '}';
+    item.append(tail, at);
+    return;
+  }
   item.append(tail, at);
+  if (NumberColumn()) {
+    item += ", \"number\": ";
+    AppendJsonString(item, payee.number);
+  }
+  if (DepartmentColumn()) {
+    item += ", \"department\": ";
+    AppendJsonString(item, payee.department);
+  }
+  item += ", \"pieces\": " + PiecesArray(envelope.pieces) + "}";
 }
 
 void PayrollJsonWriter::FormatHead(const PayrollTotals& totals, std::ostream& out) const {

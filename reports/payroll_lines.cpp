@@ -47,7 +47,16 @@ std::string EnvelopesHeading(std::uint64_t persons) {
 
 std::string EnvelopeHeading(const Payee& payee) {
   std::string heading = "Zeile " + std::to_string(payee.line) + ": ";
-  if (!payee.name.empty()) heading += OneLine(payee.name) + ", ";
+  if (!payee.name.empty()) {
+    heading += OneLine(payee.name);
+    std::string extras;
+    if (!payee.number.empty()) extras = "Pers.-Nr. " + OneLine(payee.number);
+    if (!payee.department.empty()) {
+      extras += (extras.empty() ? "" : ", ") + OneLine(payee.department);
+    }
+    if (!extras.empty()) heading += " (" + extras + ")";
+    heading += ", ";
+  }
   return heading + std::to_string(payee.count) + " × " + FormatMoneyCents(payee.amountCents) +
          "  €";
 }

@@ -31,6 +31,8 @@ void PayrollTextWriter::FormatEnvelope(const Envelope& envelope, bool, std::stri
   // messages.
   Payee shown = envelope.payee;
   shown.name = EscapeControls(shown.name);
+  shown.number = EscapeControls(shown.number);
+  shown.department = EscapeControls(shown.department);
   lines += lineEnd_ + EnvelopeHeading(shown) + lineEnd_;
   for (const ResultLine& line : PiecesLines(envelope.pieces)) {
     lines += ReportLineText(line) + lineEnd_;

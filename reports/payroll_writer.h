@@ -37,6 +37,12 @@ class PayrollWriter {
   // With a bank order for a till that held pieces already, the output also says what stays in
   // the till after the payout.
   void SetTillAfter(const PieceCounts& till) { tillAfter_ = till; }
+  // Where the list names a staff number or a department column, the envelopes carry them; for
+  // the formats that name their fields, only then. Called before the head is written.
+  void SetListColumns(bool number, bool department) {
+    numberColumn_ = number;
+    departmentColumn_ = department;
+  }
 
   // The output in its three parts, for envelopes added between the two calls, which then go
   // straight to `out` and are not held.
@@ -49,6 +55,8 @@ class PayrollWriter {
   // Whether cash is rounded down, so that the output says what goes by transfer.
   bool Transfers() const { return transfers_; }
   const std::optional<PieceCounts>& TillAfter() const { return tillAfter_; }
+  bool NumberColumn() const { return numberColumn_; }
+  bool DepartmentColumn() const { return departmentColumn_; }
   // One envelope's bytes, appended to `bytes`; `first` for the list's first envelope.
   virtual void FormatEnvelope(const Envelope& envelope, bool first, std::string& bytes) const = 0;
   virtual void FormatHead(const PayrollTotals& totals, std::ostream& out) const = 0;
@@ -60,6 +68,8 @@ class PayrollWriter {
   bool envelopes_;
   bool transfers_;
   std::optional<PieceCounts> tillAfter_;
+  bool numberColumn_ = false;
+  bool departmentColumn_ = false;
   bool anyEnvelope_ = false;
   std::string envelope_;
   Spool held_;

@@ -214,13 +214,16 @@ PersonsListReader::PersonsListReader(std::istream& bytes, const PersonsListLayou
       nameColumn_(layout.nameColumn),
       amountColumn_(layout.amountColumn),
       countColumn_(layout.countColumn),
-      hasCountColumn_(layout.hasCountColumn) {
+      hasCountColumn_(layout.hasCountColumn),
+      numberColumn_(layout.numberColumn),
+      departmentColumn_(layout.departmentColumn) {
   ReadMore();
   ClassifyBytes();
 }
 
 PersonsListLayout PersonsListReader::Layout() const {
-  return {separator_, utf8Only_, nameColumn_, amountColumn_, countColumn_, hasCountColumn_};
+  return {separator_,   utf8Only_,       nameColumn_,   amountColumn_,
+          countColumn_, hasCountColumn_, numberColumn_, departmentColumn_};
 }
 
 void PersonsListReader::ClassifyBytes() {
@@ -482,6 +485,8 @@ std::string PersonsListReader::ColumnName(std::size_t index) const {
   if (index == nameColumn_) return "Name";
   if (index == amountColumn_) return "Betrag";
   if (hasCountColumn_ && index == countColumn_) return "Anzahl";
+  if (index == numberColumn_) return "Personalnummer";
+  if (index == departmentColumn_) return "Abteilung";
   return "Spalte " + std::to_string(index + 1);
 }
 
@@ -501,16 +506,23 @@ bool PersonsListReader::TakeHeader() {
     std::string_view english;
     Role role;
   };
-  static constexpr Known Names[] = {{"name", "name", Role::Name},
-                                    {"betrag", "amount", Role::Amount},
-                                    {"anzahl", "count", Role::Count}};
-  std::optional<std::size_t> columns[3];
+  static constexpr Known Names[] = {
+      {"name", "name", Role::Name},     {"betrag", "amount", Role::Amount},
+      {"anzahl", "count", Role::Count}, {"personalnummer", "pers.-nr.", Role::Number},
+      {"nr", "nr.", Role::Number},      {"abteilung", "kostenstelle", Role::Department}};
+  std::optional<std::size_t> columns[5];
   bool isHeader = false;
   for (std::size_t i = 0; i < fields_.size(); ++i) {
     const std::string cell = AsciiLower(Trim(Field(i)));
     for (const Known& known : Names) {
       if (cell != known.german && cell != known.english) continue;
       auto& column = columns[static_cast<int>(known.role)];
+      // The extra columns alone make no header, and a second one of them is left alone, as
+      // lists read before they were known.
+      if (known.role == Role::Number || known.role == Role::Department) {
+        if (!column) column = i;
+        continue;
+      }
       if (column) {
         throw PersonsListError(AtLine(line_) + "Spalte " + Quoted(Trim(Field(i))) +
                                " steht doppelt");
@@ -529,14 +541,18 @@ bool PersonsListReader::TakeHeader() {
   amountColumn_ = *columns[static_cast<int>(Role::Amount)];
   hasCountColumn_ = columns[static_cast<int>(Role::Count)].has_value();
   if (hasCountColumn_) countColumn_ = *columns[static_cast<int>(Role::Count)];
+  numberColumn_ = columns[static_cast<int>(Role::Number)].value_or(PersonsListLayout::NoColumn);
+  departmentColumn_ =
+      columns[static_cast<int>(Role::Department)].value_or(PersonsListLayout::NoColumn);
   return true;
 }
 
-// A name reaches documents, spreadsheets and terminals, so what no name can hold stops here: a
-// zero byte, and the bytes that Windows-1252 leaves without a character.
-void PersonsListReader::CheckName(std::string_view name) const {
+// A name, a staff number or a department reaches documents, spreadsheets and terminals, so what
+// none can hold stops here: a zero byte, and the bytes that Windows-1252 leaves without a
+// character.
+void PersonsListReader::CheckText(std::string_view name, std::size_t column) const {
   if (name.find('\0') != std::string_view::npos) {
-    throw PersonsListError(At(line_, nameColumn_) + Quoted(name) + " enthält ein Nullzeichen");
+    throw PersonsListError(At(line_, column) + Quoted(name) + " enthält ein Nullzeichen");
   }
   if (!lineIsWindows1252_) return;
   // Decoded, those bytes are the only C1 controls of the line.
@@ -545,7 +561,7 @@ void PersonsListReader::CheckName(std::string_view name) const {
     if (name[i] == '\xC2' && second >= 0x80 && second < 0xA0) {
       static constexpr char Hex[] = "0123456789ABCDEF";
       const std::string byte = {'0', 'x', Hex[second >> 4], Hex[second & 0x0F]};
-      throw PersonsListError(At(line_, nameColumn_) + Quoted(name) + " enthält das Byte " + byte +
+      throw PersonsListError(At(line_, column) + Quoted(name) + " enthält das Byte " + byte +
                              ", das in Windows-1252 kein Zeichen ist");
     }
   }
@@ -588,6 +604,16 @@ std::int64_t PersonsListReader::AmountOf(std::string_view text) {
   return cents;
 }
 
+void PersonsListReader::TakeExtras(Payee& payee) const {
+  for (const auto& [column, text] :
+       {std::pair{numberColumn_, &payee.number}, std::pair{departmentColumn_, &payee.department}}) {
+    if (column == PersonsListLayout::NoColumn) continue;
+    const std::string_view field = Trim(Field(column));
+    if (!linePlain_) CheckText(field, column);
+    text->assign(field);
+  }
+}
+
 bool PersonsListReader::LineIsEmpty() const {
   for (const std::string_view field : fields_) {
     if (!Trim(field).empty()) return false;
@@ -618,8 +644,12 @@ bool PersonsListReader::Next(Payee& payee) {
     payee.line = line_;
     const std::string_view name = Trim(Field(nameColumn_));
     if (name.empty()) throw PersonsListError(At(line_, nameColumn_) + "fehlt");
-    if (!linePlain_) CheckName(name);
+    if (!linePlain_) CheckText(name, nameColumn_);
     payee.name.assign(name);
+    if (numberColumn_ != PersonsListLayout::NoColumn ||
+        departmentColumn_ != PersonsListLayout::NoColumn) {
+      TakeExtras(payee);
+    }
     payee.amountCents = AmountOf(Field(amountColumn_));
     payee.count = hasCountColumn_ ? CountOf(Field(countColumn_)) : 1;
     if (payee.count == 0) {

@@ -41,6 +41,10 @@ struct PersonsListLayout {
   std::size_t amountColumn = 1;
   std::size_t countColumn = 2;
   bool hasCountColumn = true;
+  // NoColumn where the list has none.
+  std::size_t numberColumn = NoColumn;
+  std::size_t departmentColumn = NoColumn;
+  static constexpr std::size_t NoColumn = static_cast<std::size_t>(-1);
 };
 
 // Reads a persons list as spreadsheets save it, one line at a time, so any number of lines fits
@@ -48,8 +52,9 @@ struct PersonsListLayout {
 // quoted fields that may hold the separator, doubled quotes and line ends, CR LF or LF. With a
 // UTF-8 BOM the list is UTF-8; without one each line is UTF-8 where its bytes are, else
 // Windows-1252. The columns are name, amount and an optional count, or as a first line of
-// "Name", "Betrag", "Anzahl" (or "name", "amount", "count") names them in any order; other named
-// columns are left alone.
+// "Name", "Betrag", "Anzahl" (or "name", "amount", "count") names them in any order. Such a
+// header may also name "Personalnummer" ("Nr", "Pers.-Nr.") and "Abteilung" ("Kostenstelle"),
+// which each payee then carries; other named columns are left alone.
 //
 // A stream marked with MarkAsSheetRows holds a sheet's rows as such lines; messages then name a
 // field's place as the sheet shows it, by its column's letter ("Zeile 3, Spalte B (Betrag)").
@@ -75,7 +80,7 @@ class PersonsListReader {
   bool Next(Payee& payee);
 
  private:
-  enum class Role { Name, Amount, Count };
+  enum class Role { Name, Amount, Count, Number, Department };
   enum class Split { Done, NeedMore };
   enum class Kind : unsigned char { Plain, Separator, Stop };
   struct FieldSpan {
@@ -103,7 +108,8 @@ class PersonsListReader {
   std::string_view Field(std::size_t index) const;
   std::string ColumnName(std::size_t index) const;
   std::string At(std::uint64_t line, std::size_t column) const;
-  void CheckName(std::string_view name) const;
+  void CheckText(std::string_view text, std::size_t column) const;
+  void TakeExtras(Payee& payee) const;
   std::int64_t AmountOf(std::string_view text);
 
   std::istream& bytes_;
@@ -135,6 +141,8 @@ class PersonsListReader {
   std::size_t amountColumn_ = 1;
   std::size_t countColumn_ = 2;
   bool hasCountColumn_ = true;
+  std::size_t numberColumn_ = PersonsListLayout::NoColumn;
+  std::size_t departmentColumn_ = PersonsListLayout::NoColumn;
   // A zero amount pays nothing; it is refused once the list shows that it pays something.
   std::uint64_t firstZeroLine_ = 0;
   std::string firstZeroText_;

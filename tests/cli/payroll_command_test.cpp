@@ -86,6 +86,41 @@ TEST_F(PayrollCommandTest, EnvelopesBankOrderAndFormats) {
 
 // No envelope gets a note above the largest one allowed; the rest is paid with the fewest
 // pieces of what is left, and the CSV has no column for the notes above it.
+TEST_F(PayrollCommandTest, StaffNumberAndDepartmentTravelIntoTheEnvelopes) {
+  const std::string list = "Nr;Name;Betrag;Abteilung\r\n17;Anna;10,50;Küche\r\n=1+2;Bert;5;\r\n";
+  WriteAll(PathOf("liste.csv"), list);
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"text",
+       "Zeile 2: Anna (Pers.-Nr. 17, Küche), 1 × 10,50  €\n1x\t\t10\tEURO\n1x\t\t50\tCENT\n\n"
+       "Zeile 3: Bert (Pers.-Nr. =1+2), 1 × 5,00  €\n1x\t\t5\tEURO\n"},
+      {"csv",
+       "\xEF\xBB\xBFZeile;Name;Betrag;Anzahl;500 €;200 €;100 €;50 €;20 €;10 €;5 €;2 €;1 €;"
+       "0,50 €;0,20 €;0,10 €;0,05 €;0,02 €;0,01 €;Personalnummer;Abteilung\r\n"
+       "2;Anna;10,50;1;0;0;0;0;0;1;0;0;0;1;0;0;0;0;0;17;Küche\r\n"
+       "3;Bert;5,00;1;0;0;0;0;0;0;1;0;0;0;0;0;0;0;0;'=1+2;\r\n"
+       ";Summe;15,50;2;0;0;0;0;0;1;1;0;0;1;0;0;0;0;0\r\n"},
+      {"json",
+       "    {\"line\": 2, \"name\": \"Anna\", \"amount_cents\": 1050, \"count\": 1, "
+       "\"number\": \"17\", \"department\": \"Küche\", \"pieces\": [{\"value_cents\": 1000, "
+       "\"count\": 1}, {\"value_cents\": 50, \"count\": 1}]},\n"
+       "    {\"line\": 3, \"name\": \"Bert\", \"amount_cents\": 500, \"count\": 1, "
+       "\"number\": \"=1+2\", \"department\": \"\", \"pieces\": [{\"value_cents\": 500, "
+       "\"count\": 1}]}\n"},
+  };
+  for (const auto& [format, expected] : cases) {
+    // From a file, read twice, and from standard input, whose envelopes are held.
+    for (const auto& [source, input] :
+         {std::pair{PathOf("liste.csv"), std::string()}, {std::string("-"), list}}) {
+      const CommandRun run =
+          Command({"--persons", source, "--envelopes", "--format", format}, input);
+      EXPECT_EQ(run.status, 0) << run.err;
+      EXPECT_NE(run.out.find(format == "text" ? Native(expected) : expected), std::string::npos)
+          << format << " " << source << "\n"
+          << run.out;
+    }
+  }
+}
+
 TEST_F(PayrollCommandTest, TheLargestNoteAPersonGets) {
   const CommandRun text = Command({"--persons", "-", "--max-note", "100", "--envelopes"}, List);
   EXPECT_EQ(text.status, 0) << text.err;

@@ -74,6 +74,45 @@ TEST(PersonsListTest, SpreadsheetForms) {
   }
 }
 
+TEST(PersonsListTest, StaffNumberAndDepartmentColumns) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    Payee first;
+  };
+  const std::vector<Case> cases = {
+      {"both named, any order, blanks trimmed",
+       "Abteilung;Name;Personalnummer;Betrag\n Vertrieb ;Anna; 0042 ;1,00\n",
+       {2, "Anna", 100, 1, "0042", "Vertrieb"}},
+      {"short names",
+       "Nr;Name;Betrag;Kostenstelle\n7;Anna;1,00;4711\n",
+       {2, "Anna", 100, 1, "7", "4711"}},
+      {"Pers.-Nr. in capitals, no department",
+       "NAME;PERS.-NR.;BETRAG\nAnna;A-1;1,00\n",
+       {2, "Anna", 100, 1, "A-1", ""}},
+      {"the first of two number columns counts",
+       "Name;Nr;Betrag;Personalnummer\nAnna;1;1,00;2\n",
+       {2, "Anna", 100, 1, "1", ""}},
+      {"a field left empty or missing",
+       "Name;Betrag;Abteilung;Nr\nAnna;1,00\n",
+       {2, "Anna", 100, 1, "", ""}},
+      {"a quoted Windows-1252 department",
+       "Name;Betrag;Abteilung\nAnna;1,00;\"K\xFC"
+       "che\"\n",
+       {2, "Anna", 100, 1, "", "Küche"}},
+      {"without a header the words are a payee",
+       "Abteilung;1,00\n",
+       {1, "Abteilung", 100, 1, "", ""}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<Payee> payees = ReadAll(c.bytes);
+    ASSERT_EQ(payees.size(), 1u) << c.what;
+    EXPECT_EQ(payees[0], c.first) << c.what;
+  }
+  const std::string zero = std::string("Name;Betrag;Abteilung\nAnna;1,00;Ver") + '\0' + "b\n";
+  EXPECT_EQ(ErrorOf(zero), R"(Zeile 2, Abteilung: „Ver\x00b“ enthält ein Nullzeichen)");
+}
+
 TEST(PersonsListTest, BadLinesNameLineAndField) {
   struct Case {
     std::string bytes;
