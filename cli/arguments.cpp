@@ -186,6 +186,19 @@ void ApplyRound(Parsed& parsed, const std::string& text) {
   parsed.arguments.payroll.rules.roundCents = cents;
 }
 
+// The column a persons list is added up by; both names stand for the one department column.
+void ApplyGroupBy(Parsed& parsed, const std::string& text) {
+  std::string lower = text;
+  for (char& ch : lower) {
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  }
+  if (lower != "abteilung" && lower != "kostenstelle") {
+    throw UsageError("Ungültige Gruppierung „" + EscapeControls(text) +
+                     "“: erlaubt sind Abteilung und Kostenstelle");
+  }
+  parsed.arguments.payroll.groupBy = lower == "abteilung" ? "Abteilung" : "Kostenstelle";
+}
+
 // The largest note an envelope may hold: 500 down to 5.
 void ApplyMaxNote(Parsed& parsed, const std::string& text) {
   const std::optional<int> index = DenominationOfText(text);
@@ -381,6 +394,13 @@ const Option Options[] = {
        AskPayroll(p, "--expect-total");
      },
      {}},
+    {"--group-by",
+     true,
+     [](Parsed& p, const std::string& value) {
+       ApplyGroupBy(p, value);
+       AskPayroll(p, "--group-by");
+     },
+     {}},
     {"--format",
      true,
      [](Parsed& p, const std::string& value) {
@@ -480,6 +500,13 @@ void CheckRules(const Parsed& parsed, bool bankOrder) {
   }
   if (payroll.format == PayrollFormat::Xlsx && payroll.rules.roundCents != 0) {
     throw UsageError("--round gilt nicht mit --format xlsx");
+  }
+  if (!payroll.groupBy.empty()) {
+    if (payroll.persons.empty()) throw UsageError("--group-by gilt nur mit --persons");
+    if (parsed.pdfReport) throw UsageError("--group-by gilt nicht mit --pdf");
+    if (payroll.format == PayrollFormat::Xlsx) {
+      throw UsageError("--group-by gilt nicht mit --format xlsx");
+    }
   }
   for (const MinimumPieces& rule : payroll.rules.minimum) {
     if (!EffectiveSet(payroll.denominations, payroll.rules).Contains(rule.index)) {
@@ -649,6 +676,9 @@ std::string HelpText() {
          "  --expect-total BETRAG  die Kontrollsumme der Lohnabrechnung: weicht die Summe\n"
          "              der Liste ab, nennt eine Meldung beide Summen und den\n"
          "              Unterschied (Status 6, keine Ausgabe)\n"
+         "  --group-by Abteilung|Kostenstelle  nach den Umschlägen eine Zwischensumme\n"
+         "              je Abteilung der Personenliste (Stücke, Betrag, Personen), in der\n"
+         "              Reihenfolge, in der die Abteilungen zuerst vorkommen\n"
          "  --on-hand WERT=STÜCK|DATEI  was die Kasse schon hält (mehrfach möglich, oder\n"
          "              eine Datei mit einer Zeile WERT;STÜCK je Wert); nur mit\n"
          "              --bank-order: bestellt wird nur, was fehlt, in ganzen Bündeln und\n"

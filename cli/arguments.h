@@ -25,6 +25,8 @@ struct PayrollChoice {
   PayrollFormat format = PayrollFormat::Text;
   PackSizes packSizes = StandardPackSizes();
   PayoutRules rules;
+  // "Abteilung" or "Kostenstelle" for a subtotal per department of a persons list, else empty.
+  std::string groupBy;
   // A file with the till's pieces, one "VALUE;COUNT" a line, read into rules.onHand.
   std::string onHandFile;
 };

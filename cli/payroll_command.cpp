@@ -7,6 +7,7 @@
 #include "platform/system_input.h"
 #include "reports/payroll_failure.h"
 #include "reports/payroll_format.h"
+#include "reports/payroll_groups.h"
 #include "reports/persons_list.h"
 #include "reports/persons_list_file.h"
 #include "reports/workbook_list.h"
@@ -112,11 +113,41 @@ PayrollPlan Planned(const PayrollChoice& choice, const PayrollTotals& totals,
 }
 
 // Reads the list's start, whose header tells the writer which extra columns the envelopes carry.
-void ReadListStart(PersonsListReader& reader, PayrollWriter& writer) {
+// A list to be added up by department needs that column.
+void ReadListStart(const PayrollChoice& choice, PersonsListReader& reader, PayrollWriter& writer) {
   reader.ReadStart();
   const PersonsListLayout layout = reader.Layout();
-  writer.SetListColumns(layout.numberColumn != PersonsListLayout::NoColumn,
-                        layout.departmentColumn != PersonsListLayout::NoColumn);
+  const bool department = layout.departmentColumn != PersonsListLayout::NoColumn;
+  writer.SetListColumns(layout.numberColumn != PersonsListLayout::NoColumn, department);
+  if (!choice.groupBy.empty() && !department) {
+    throw PersonsListError("--group-by " + choice.groupBy +
+                           ": die Kopfzeile der Liste nennt keine Spalte Abteilung oder "
+                           "Kostenstelle");
+  }
+}
+
+// Hands each envelope to the writer where envelopes are asked for, and adds it to its group
+// where subtotals are.
+EnvelopeSink GroupingSink(const PayrollChoice& choice, PayrollWriter& writer,
+                          PayrollGroups& groups) {
+  if (choice.groupBy.empty()) return SinkOf(choice, writer);
+  return [&choice, &writer, &groups](const Envelope& envelope) {
+    groups.Add(envelope);
+    if (choice.envelopes) writer.AddEnvelope(envelope);
+  };
+}
+
+// Pays the list in one reading, the envelopes held by the writer, and writes it all.
+int PayInOneReading(const PayrollChoice& choice, const ExactBreakdown& breakdown,
+                    std::istream& list, PayrollWriter& writer, std::ostream& out) {
+  PersonsListReader reader(list);
+  ReadListStart(choice, reader, writer);
+  UnpayableLines unpayable;
+  PayrollGroups groups;
+  const PayrollTotals totals = pavenzo::PayPersonsList(
+      reader, breakdown, choice.rules, GroupingSink(choice, writer, groups), unpayable);
+  if (!choice.groupBy.empty()) writer.SetGroups(choice.groupBy, groups.Groups());
+  return Write(choice, totals, unpayable, writer, out);
 }
 
 EnvelopeSink Collect(bool wanted, std::vector<Envelope>& envelopes) {
@@ -162,19 +193,16 @@ int PayPersonsList(const PayrollChoice& choice, Streams streams) {
       }
       return pavenzo::PayPersonsList(list, breakdown, rules, {}, unpayable);
     };
-    if (!choice.envelopes) {
+    if (!choice.envelopes && choice.groupBy.empty()) {
       const PayrollTotals totals = totalsOnly();
       return Write(choice, totals, unpayable, *writer, streams.out);
     }
     // A list that can be read again needs no envelope held: the totals come from a first
-    // reading, the envelopes from a second one straight to the output.
+    // reading, the envelopes from a second one straight to the output. The subtotals alone
+    // need only the one reading.
     const std::streampos start = list.tellg();
-    if (start == std::streampos(-1)) {
-      PersonsListReader reader(list);
-      ReadListStart(reader, *writer);
-      const PayrollTotals totals = pavenzo::PayPersonsList(reader, breakdown, choice.rules,
-                                                           SinkOf(choice, *writer), unpayable);
-      return Write(choice, totals, unpayable, *writer, streams.out);
+    if (start == std::streampos(-1) || !choice.envelopes) {
+      return PayInOneReading(choice, breakdown, list, *writer, streams.out);
     }
     const PayrollTotals totals = totalsOnly();
     CheckPaid(choice, totals, unpayable);
@@ -182,12 +210,14 @@ int PayPersonsList(const PayrollChoice& choice, Streams streams) {
     list.clear();
     if (!list.seekg(start)) throw PersonsListUnreadable("seek");
     PersonsListReader reader(list);
-    ReadListStart(reader, *writer);
+    ReadListStart(choice, reader, *writer);
     writer->WriteHead(totals, streams.out);
     UnpayableLines again;
-    const PayrollTotals second =
-        pavenzo::PayPersonsList(reader, breakdown, choice.rules, SinkOf(choice, *writer), again);
+    PayrollGroups groups;
+    const PayrollTotals second = pavenzo::PayPersonsList(
+        reader, breakdown, choice.rules, GroupingSink(choice, *writer, groups), again);
     if (!SameTotals(second, totals)) throw ListChanged();
+    if (!choice.groupBy.empty()) writer->SetGroups(choice.groupBy, groups.Groups());
     writer->WriteRest(totals, choice.bankOrder ? &order : nullptr, streams.out);
     return Success;
   });

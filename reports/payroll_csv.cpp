@@ -39,6 +39,26 @@ std::string ColumnName(int index) {
 
 }  // namespace
 
+// The subtotals as a table of their own, its amounts the list's as in the sum above.
+std::string PayrollCsvWriter::GroupRows() const {
+  std::string csv = LineEnd + CsvField(GroupLabel()) + ";Betrag;Personen";
+  for (int i = 0; i < DenominationCount; ++i) {
+    if (set_.Contains(i)) csv += ";" + ColumnName(i);
+  }
+  if (Transfers()) csv += ";Überweisung";
+  csv += LineEnd;
+  for (const PayrollGroup& group : Groups()) {
+    csv += NameCell(group.name) + ";" + FormatMoneyCents(group.totalCents + group.transferCents) +
+           ";" + std::to_string(group.persons);
+    for (int i = 0; i < DenominationCount; ++i) {
+      if (set_.Contains(i)) csv += ";" + std::to_string(group.pieces[i]);
+    }
+    if (Transfers()) csv += ";" + FormatMoneyCents(group.transferCents);
+    csv += LineEnd;
+  }
+  return csv;
+}
+
 void PayrollCsvWriter::FormatEnvelope(const Envelope& envelope, bool, std::string& row) const {
   const Payee& payee = envelope.payee;
   row += std::to_string(payee.line) + ";" + NameCell(payee.name) + ";" +
@@ -77,6 +97,7 @@ void PayrollCsvWriter::FormatRest(const PayrollTotals& totals,
   }
   if (Transfers()) csv += ";" + FormatMoneyCents(totals.transferCents);
   csv += LineEnd;
+  if (!GroupLabel().empty()) csv += GroupRows();
   if (bankOrder) {
     csv += LineEnd;
     csv += "Wert;Stück;Einheit;Stück je Einheit;Einheiten;Einzeln";

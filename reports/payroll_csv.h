@@ -21,6 +21,8 @@ class PayrollCsvWriter : public PayrollWriter {
                   bool anyEnvelope, std::ostream& out) const override;
 
  private:
+  std::string GroupRows() const;
+
   DenominationSet set_;
 };
 

@@ -147,11 +147,29 @@ void PayrollJsonWriter::FormatHead(const PayrollTotals& totals, std::ostream& ou
   if (Envelopes()) out << ",\n  \"envelopes\": [";
 }
 
+// The subtotals of each group, the cash and the transfer apart as in the totals.
+std::string PayrollJsonWriter::GroupsJson() const {
+  std::string json = ",\n  \"groups\": [";
+  bool first = true;
+  for (const PayrollGroup& group : Groups()) {
+    json += first ? "\n    {\"department\": " : ",\n    {\"department\": ";
+    first = false;
+    AppendJsonString(json, group.name);
+    json += ", \"total_cents\": " + std::to_string(group.totalCents);
+    if (Transfers()) json += ", \"transfer_cents\": " + std::to_string(group.transferCents);
+    json += ", \"persons\": " + std::to_string(group.persons) +
+            ", \"pieces\": " + PiecesArray(group.pieces) + "}";
+  }
+  json += first ? "]" : "\n  ]";
+  return json;
+}
+
 void PayrollJsonWriter::FormatRest(const PayrollTotals&,
                                    const std::vector<BankOrderLine>* bankOrder, bool anyEnvelope,
                                    std::ostream& out) const {
   std::string json;
   if (Envelopes()) json = anyEnvelope ? "\n  ]" : "]";
+  if (!GroupLabel().empty()) json += GroupsJson();
   if (bankOrder) {
     json += ",\n  \"bank_order\": [";
     bool first = true;

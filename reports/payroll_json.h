@@ -8,7 +8,8 @@ namespace pavenzo {
 
 // The payout for programs, every sum of money in whole cents:
 // {"total_cents", "persons", "pieces", "envelopes" (only when asked for), "bank_order" (only
-// when given)}; "pieces" lists the denominations with a count above 0, largest first.
+// when given), "groups" (only when given)}; "pieces" lists the denominations with a count above 0,
+// largest first.
 class PayrollJsonWriter : public PayrollWriter {
  public:
   explicit PayrollJsonWriter(bool envelopes, bool transfers = false)
@@ -19,6 +20,9 @@ class PayrollJsonWriter : public PayrollWriter {
   void FormatHead(const PayrollTotals& totals, std::ostream& out) const override;
   void FormatRest(const PayrollTotals& totals, const std::vector<BankOrderLine>* bankOrder,
                   bool anyEnvelope, std::ostream& out) const override;
+
+ private:
+  std::string GroupsJson() const;
 };
 
 }  // namespace pavenzo

@@ -26,6 +26,22 @@ void WriteLines(std::string_view text, std::string_view lineEnd, std::ostream& o
 
 }  // namespace
 
+// "Summen je Abteilung", then each group: its name, persons and cash, and its pieces.
+std::string PayrollTextWriter::GroupsText() const {
+  std::string text = "\nSummen je " + GroupLabel() + "\n";
+  for (const PayrollGroup& group : Groups()) {
+    const std::string name = group.name.empty() ? "ohne " + GroupLabel() : group.name;
+    text += "\n" + EscapeControls(name) + ": " + std::to_string(group.persons) +
+            (group.persons == 1 ? " Person, " : " Personen, ") +
+            FormatMoneyCents(group.totalCents) + "  €\n";
+    for (const ResultLine& line : PiecesLines(group.pieces)) text += ReportLineText(line) + "\n";
+    if (Transfers()) {
+      text += "per Überweisung: " + FormatMoneyCents(group.transferCents) + "  €\n";
+    }
+  }
+  return text;
+}
+
 void PayrollTextWriter::FormatEnvelope(const Envelope& envelope, bool, std::string& lines) const {
   // A name may hold control characters, which a terminal would obey: shown escaped, as in
   // messages.
@@ -57,6 +73,7 @@ void PayrollTextWriter::FormatHead(const PayrollTotals& totals, std::ostream& ou
 void PayrollTextWriter::FormatRest(const PayrollTotals&,
                                    const std::vector<BankOrderLine>* bankOrder, bool,
                                    std::ostream& out) const {
+  if (!GroupLabel().empty()) WriteLines(GroupsText(), lineEnd_, out);
   if (bankOrder) WriteLines("\n" + BankOrderText(*bankOrder), lineEnd_, out);
   if (bankOrder && TillAfter()) {
     std::string text = "\nIn der Kasse nach der Auszahlung\n\n";

@@ -21,6 +21,8 @@ class PayrollTextWriter : public PayrollWriter {
                   bool anyEnvelope, std::ostream& out) const override;
 
  private:
+  std::string GroupsText() const;
+
   std::string lineEnd_;
 };
 

@@ -3,9 +3,11 @@
 #include "core/bank_order.h"
 #include "core/payroll.h"
 #include "platform/spool.h"
+#include "reports/payroll_groups.h"
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pavenzo {
@@ -43,6 +45,12 @@ class PayrollWriter {
     numberColumn_ = number;
     departmentColumn_ = department;
   }
+  // A subtotal for each group after the envelopes, headed by `label` ("Abteilung"). Called
+  // before the rest is written.
+  void SetGroups(std::string label, std::vector<PayrollGroup> groups) {
+    groupLabel_ = std::move(label);
+    groups_ = std::move(groups);
+  }
 
   // The output in its three parts, for envelopes added between the two calls, which then go
   // straight to `out` and are not held.
@@ -57,6 +65,9 @@ class PayrollWriter {
   const std::optional<PieceCounts>& TillAfter() const { return tillAfter_; }
   bool NumberColumn() const { return numberColumn_; }
   bool DepartmentColumn() const { return departmentColumn_; }
+  // Empty where no subtotals are asked for.
+  const std::string& GroupLabel() const { return groupLabel_; }
+  const std::vector<PayrollGroup>& Groups() const { return groups_; }
   // One envelope's bytes, appended to `bytes`; `first` for the list's first envelope.
   virtual void FormatEnvelope(const Envelope& envelope, bool first, std::string& bytes) const = 0;
   virtual void FormatHead(const PayrollTotals& totals, std::ostream& out) const = 0;
@@ -70,6 +81,8 @@ class PayrollWriter {
   std::optional<PieceCounts> tillAfter_;
   bool numberColumn_ = false;
   bool departmentColumn_ = false;
+  std::string groupLabel_;
+  std::vector<PayrollGroup> groups_;
   bool anyEnvelope_ = false;
   std::string envelope_;
   Spool held_;

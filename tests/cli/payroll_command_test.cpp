@@ -121,6 +121,49 @@ TEST_F(PayrollCommandTest, StaffNumberAndDepartmentTravelIntoTheEnvelopes) {
   }
 }
 
+TEST_F(PayrollCommandTest, SubtotalsPerDepartmentInTheOrderTheyFirstAppear) {
+  const std::string list =
+      "Name;Betrag;Anzahl;Kostenstelle\r\nAnna;10,50;1;Küche\r\nBert;5;2;\r\nCem;0,70;1;Küche\r\n";
+  WriteAll(PathOf("liste.csv"), list);
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--format", "text"},
+       Native("\nSummen je Abteilung\n\n"
+              "Küche: 2 Personen, 11,20  €\n1x\t\t10\tEURO\n2x\t\t50\tCENT\n1x\t\t20\tCENT\n\n"
+              "ohne Abteilung: 2 Personen, 10,00  €\n2x\t\t5\tEURO\n")},
+      {{"--format", "csv", "--envelopes"},
+       ";Summe;21,20;4;0;0;0;0;0;1;2;0;0;2;1;0;0;0;0\r\n\r\n"
+       "Abteilung;Betrag;Personen;500 €;200 €;100 €;50 €;20 €;10 €;5 €;2 €;1 €;0,50 €;0,20 €;"
+       "0,10 €;0,05 €;0,02 €;0,01 €\r\n"
+       "Küche;11,20;2;0;0;0;0;0;1;0;0;0;2;1;0;0;0;0\r\n"
+       ";10,00;2;0;0;0;0;0;0;2;0;0;0;0;0;0;0;0\r\n"},
+      {{"--format", "json", "--round", "0,50"},
+       "  \"groups\": [\n"
+       "    {\"department\": \"Küche\", \"total_cents\": 1100, \"transfer_cents\": 20, "
+       "\"persons\": 2, \"pieces\": [{\"value_cents\": 1000, \"count\": 1}, "
+       "{\"value_cents\": 50, \"count\": 2}]},\n"
+       "    {\"department\": \"\", \"total_cents\": 1000, \"transfer_cents\": 0, \"persons\": 2, "
+       "\"pieces\": [{\"value_cents\": 500, \"count\": 2}]}\n  ]\n}\n"},
+  };
+  for (const auto& [options, expected] : cases) {
+    for (const auto& [source, input] :
+         {std::pair{PathOf("liste.csv"), std::string()}, {std::string("-"), list}}) {
+      std::vector<std::string> args = {"--persons", source, "--group-by", "Abteilung"};
+      args.insert(args.end(), options.begin(), options.end());
+      const CommandRun run = Command(args, input);
+      EXPECT_EQ(run.status, 0) << run.err;
+      EXPECT_NE(run.out.find(expected), std::string::npos) << options[1] << "\n" << run.out;
+    }
+  }
+  const CommandRun missing =
+      Command({"--persons", "-", "--group-by", "Abteilung"}, "Name;Betrag\nAnna;1\n");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.out, "");
+  EXPECT_NE(missing.err.find("--group-by Abteilung: die Kopfzeile der Liste nennt keine Spalte "
+                             "Abteilung oder Kostenstelle"),
+            std::string::npos)
+      << missing.err;
+}
+
 TEST_F(PayrollCommandTest, TheLargestNoteAPersonGets) {
   const CommandRun text = Command({"--persons", "-", "--max-note", "100", "--envelopes"}, List);
   EXPECT_EQ(text.status, 0) << text.err;
@@ -534,6 +577,11 @@ TEST_F(PayrollCommandTest, CommandLinesThatMakeNoSense) {
     {{"--bank-order", "--pack-size", "2=5", "--pack-size", "2=6", pvz},
      "--pack-size für 2 ist mehrfach angegeben"},
     {{"--pack-size", "2=5", pvz}, "--pack-size gilt nur mit --bank-order"},
+    {{"--persons", "-", "--group-by", "Name"},
+     "Ungültige Gruppierung „Name“: erlaubt sind Abteilung und Kostenstelle"},
+    {{"--group-by", "Abteilung", pvz}, "--group-by gilt nur mit --persons"},
+    {{"--persons", "-", "--group-by", "Abteilung", "--pdf", "-"},
+     "--group-by gilt nicht mit --pdf"},
     {{"--persons", "-", pvz}, "Mit --persons keine weitere Datei angeben"},
     {{"--persons", ""}, "Nach --persons fehlt der Name der Liste"},
     {{"--envelopes"}, "Keine Datei angegeben"},
@@ -578,7 +626,7 @@ TEST_F(PayrollCommandTest, HelpDescribesEveryPayrollOption) {
   const std::string help = HelpText();
   for (const char* option :
        {"--persons LISTE", "--sheet NAME", "--without WERT", "--envelopes", "--bank-order",
-        "--pack-size WERT=STÜCK", "--format text|csv|json", " 5 "}) {
+        "--pack-size WERT=STÜCK", "--format text|csv|json", "--group-by Abteilung", " 5 "}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }
