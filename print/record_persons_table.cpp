@@ -2,6 +2,7 @@
 
 #include "core/german_number.h"
 #include "print/record_texts.h"
+#include "reports/payroll_lines.h"
 
 #include <QPainter>
 #include <QPen>
@@ -207,7 +208,8 @@ double PersonsTable::NextRow() {
 void PersonsTable::TakeTexts(const Envelope& envelope) {
   const Payee& payee = envelope.payee;
   const double text = m_.personRow - 2 * RowAir(m_);
-  nameLines_ = FittedLines(ToQString(OneLine(payee.name)), m_.text, m_.textWidths, m_.device,
+  // The staff number and the department, where the list has them, follow the name in its cell.
+  nameLines_ = FittedLines(ToQString(PayeeLabel(payee)), m_.text, m_.textWidths, m_.device,
                            widths_[Name] - 2 * m_.padding,
                            std::max(1, static_cast<int>(text / m_.textMetrics.lineSpacing())));
   // "2×500", "1×0,50": the pieces of one envelope by value in euros.

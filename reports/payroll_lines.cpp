@@ -45,18 +45,20 @@ std::string EnvelopesHeading(std::uint64_t persons) {
   return "Umschläge: " + std::to_string(persons) + (persons == 1 ? " Person" : " Personen");
 }
 
+std::string PayeeLabel(const Payee& payee) {
+  std::string label = OneLine(payee.name);
+  std::string extras;
+  if (!payee.number.empty()) extras = "Pers.-Nr. " + OneLine(payee.number);
+  if (!payee.department.empty()) {
+    extras += (extras.empty() ? "" : ", ") + OneLine(payee.department);
+  }
+  if (!extras.empty()) label += " (" + extras + ")";
+  return label;
+}
+
 std::string EnvelopeHeading(const Payee& payee) {
   std::string heading = "Zeile " + std::to_string(payee.line) + ": ";
-  if (!payee.name.empty()) {
-    heading += OneLine(payee.name);
-    std::string extras;
-    if (!payee.number.empty()) extras = "Pers.-Nr. " + OneLine(payee.number);
-    if (!payee.department.empty()) {
-      extras += (extras.empty() ? "" : ", ") + OneLine(payee.department);
-    }
-    if (!extras.empty()) heading += " (" + extras + ")";
-    heading += ", ";
-  }
+  if (!payee.name.empty()) heading += PayeeLabel(payee) + ", ";
   return heading + std::to_string(payee.count) + " × " + FormatMoneyCents(payee.amountCents) +
          "  €";
 }

@@ -23,6 +23,8 @@ std::string PiecesSummary(const PieceCounts& pieces);
 
 // "Umschläge: 3 Personen".
 std::string EnvelopesHeading(std::uint64_t persons);
+// "Bert", or with the list's extra columns "Bert (Pers.-Nr. 17, Vertrieb)", on one line.
+std::string PayeeLabel(const Payee& payee);
 // "Zeile 3: Bert, 2 × 0,60  €", or with the list's extra columns "Zeile 3: Bert (Pers.-Nr. 17,
 // Vertrieb), 2 × 0,60  €"; each text keeps to its line, its control characters made blanks.
 std::string EnvelopeHeading(const Payee& payee);

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <random>
 #include <system_error>
+#include <tuple>
 #include <vector>
 
 #include <xlsxwriter.h>
@@ -94,6 +95,19 @@ class XlsxBook {
   XlsxBook(const XlsxBook&) = delete;
   XlsxBook& operator=(const XlsxBook&) = delete;
 
+  // The list's staff number and department as the last columns, named while the header row is
+  // still the row being written: before the first envelope.
+  void AddListColumns(bool number, bool department) {
+    lxw_col_t column = LastColumn();
+    for (const auto& [wanted, name, at] : {std::tuple{number, "Personalnummer", &numberColumn_},
+                                           {department, "Abteilung", &departmentColumn_}}) {
+      if (!wanted) continue;
+      *at = ++column;
+      Check(worksheet_write_string(envelopes_, 0, column, name, bold_));
+    }
+    extraColumns_ = column - LastColumn();
+  }
+
   void Add(const Envelope& envelope) {
     if (rows_ == PayrollXlsxWriter::MaxEnvelopes) {
       throw PayrollOverflow("Zeile " + std::to_string(envelope.payee.line) +
@@ -117,6 +131,8 @@ class XlsxBook {
                                    static_cast<double>(envelope.pieces[pieceColumns_[i]]),
                                    nullptr));
     }
+    if (numberColumn_ != 0) WriteText(row, numberColumn_, payee.number, payee.line);
+    if (departmentColumn_ != 0) WriteText(row, departmentColumn_, payee.department, payee.line);
   }
 
   void Finish(const PayrollTotals& totals, const std::vector<BankOrderLine>* bankOrder,
@@ -133,6 +149,18 @@ class XlsxBook {
 
  private:
   static double Euros(std::int64_t cents) { return static_cast<double>(cents) / 100.0; }
+
+  // A text cell, never a formula, whatever it begins with.
+  void WriteText(lxw_row_t row, lxw_col_t column, const std::string& text, std::uint64_t line) {
+    const std::string shown = EscapeControls(text);
+    const lxw_error written =
+        worksheet_write_string(envelopes_, row, column, shown.c_str(), nullptr);
+    if (written == LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED) {
+      throw PayrollOverflow("Zeile " + std::to_string(line) +
+                            ": Ein Feld ist länger, als eine Zelle fassen kann (32.767 Zeichen)");
+    }
+    Check(written);
+  }
 
   void MakeFormats() {
     bold_ = workbook_add_format(book_);
@@ -168,7 +196,7 @@ class XlsxBook {
   void WriteSums(const PayrollTotals& totals, bool withEnvelopes) {
     // The filter covers the header and the envelopes, not the sums. In constant-memory mode it
     // must come while the last envelope is the row being written.
-    Check(worksheet_autofilter(envelopes_, 0, 0, rows_, LastColumn()));
+    Check(worksheet_autofilter(envelopes_, 0, 0, rows_, LastColumn() + extraColumns_));
     const lxw_row_t row = rows_ + 1;
     Check(worksheet_write_string(envelopes_, row, 1, "Summe", bold_));
     const std::string last = std::to_string(rows_ + 1);
@@ -258,6 +286,10 @@ class XlsxBook {
   lxw_format* euro_ = nullptr;
   lxw_format* boldEuro_ = nullptr;
   std::vector<int> pieceColumns_;
+  // 0 where the list has no such column.
+  lxw_col_t numberColumn_ = 0;
+  lxw_col_t departmentColumn_ = 0;
+  lxw_col_t extraColumns_ = 0;
   lxw_row_t rows_ = 0;
 };
 
@@ -266,7 +298,8 @@ PayrollXlsxWriter::PayrollXlsxWriter(DenominationSet set, bool envelopes)
 
 PayrollXlsxWriter::~PayrollXlsxWriter() = default;
 
-void PayrollXlsxWriter::FormatEnvelope(const Envelope& envelope, bool, std::string&) const {
+void PayrollXlsxWriter::FormatEnvelope(const Envelope& envelope, bool first, std::string&) const {
+  if (first) book_->AddListColumns(NumberColumn(), DepartmentColumn());
   book_->Add(envelope);
 }
 

@@ -11,7 +11,8 @@ class XlsxBook;
 
 // The payout as an Office Open XML workbook, built with libxlsxwriter in its constant-memory
 // mode: the sheet "Umschläge" with the columns of the CSV output (line, name, amount, count, a
-// column per chosen denomination), amounts as numbers in euros, a frozen bold header with an
+// column per chosen denomination, then the list's staff number and department where it has
+// them), amounts as numbers in euros, a frozen bold header with an
 // auto-filter, and the row "Summe" whose formulas add up each column weighed by the count (the
 // pieces of a row are those for one person), their results stored beside them; with a bank
 // order a second sheet "Bankbestellung". Each envelope becomes a row of the workbook as it comes

@@ -58,6 +58,14 @@ done
 # The names as the list gives them, never "Zeile N".
 ! grep -q 'Zeile [0-9]' "$work/personen.txt" || fail "a person named by the line"
 
+# The staff number and the department follow the name in its cell.
+printf 'Nr;Name;Betrag;Abteilung\r\n17;Anna;10,50;Küche\r\n' >"$work/abteilung.csv"
+"$command" --persons "$work/abteilung.csv" --pdf "$work/abteilung.pdf" --date 30.12.2026 \
+  2>"$work/err" || fail "status $? with a department: $(cat "$work/err")"
+pdftotext -layout -enc UTF-8 "$work/abteilung.pdf" - | lines >"$work/abteilung.txt"
+grep -q '^1 Anna (Pers.-Nr. 17, Küche) 10,50 € 1 1×10, 1×0,50 2$' "$work/abteilung.txt" ||
+  fail "no number and department: $(cat "$work/abteilung.txt")"
+
 # Cash rounded down: each envelope's cash to sign for, and the rest by transfer.
 "$command" --persons "$work/liste.csv" --pdf "$work/gerundet.pdf" --round 0,50 \
   --date 30.12.2026 2>"$work/err" || fail "status $? with --round: $(cat "$work/err")"

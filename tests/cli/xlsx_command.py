@@ -93,5 +93,22 @@ with zipfile.ZipFile(book) as archive:
     xml = archive.read("xl/worksheets/sheet1.xml").decode()
 check("formulas in the sheet", xml.count("<f>"), 16)
 
+# A list with a staff number and a department: two columns after the pieces, as text, in the
+# filter; a number that looks like a formula stays text.
+(work / "abteilungen.csv").write_text(
+    "Nr;Name;Betrag;Abteilung\n17;Anna;10,50;Küche\n=1+2;Bert;5;\n", encoding="utf-8")
+extra = work / "abteilungen.xlsx"
+run("--persons", str(work / "abteilungen.csv"), "--envelopes", "--format", "xlsx",
+    "--output", str(extra))
+sheet = openpyxl.load_workbook(extra)["Umschläge"]
+header = [c.value for c in sheet[1]]
+check("extra header", header[-3:], ["0,01 €", "Personalnummer", "Abteilung"])
+check("extra row 2", [c.value for c in sheet[2]][-2:], ["17", "Küche"])
+check("extra row 3", [c.value for c in sheet[3]][-2:], ["=1+2", None])
+check("extra filter", sheet.auto_filter.ref, "A1:U3")
+with zipfile.ZipFile(extra) as archive:
+    xml = archive.read("xl/worksheets/sheet1.xml").decode()
+check("extra formulas", xml.count("<f>"), 17)
+
 if failures:
     sys.exit("\n".join(failures))
