@@ -215,7 +215,7 @@ TEST(PersonsListTest, WhatNoListCanMean) {
        "Zeile 1: Die Liste ist in UTF-16 gespeichert; bitte als CSV (UTF-8 oder Windows-1252) "
        "speichern"},
       {std::string("Anna;5\nA\0B;5\n", 13), R"(Zeile 2, Name: „A\x00B“ enthält ein Nullzeichen)"},
-      {std::string("A\0B;5\n", 7), R"(Zeile 1, Name: „A\x00B“ enthält ein Nullzeichen)"},
+      {std::string("A\0B;5\n", 6), R"(Zeile 1, Name: „A\x00B“ enthält ein Nullzeichen)"},
       {"Anna;5\nA\x81;5\n",
        R"(Zeile 2, Name: „A\u0081“ enthält das Byte 0x81, das in Windows-1252 kein Zeichen ist)"},
       {"\x9D\xDF;5\n",
