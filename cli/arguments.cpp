@@ -504,9 +504,6 @@ void CheckRules(const Parsed& parsed, bool bankOrder) {
   if (!payroll.groupBy.empty()) {
     if (payroll.persons.empty()) throw UsageError("--group-by gilt nur mit --persons");
     if (parsed.pdfReport) throw UsageError("--group-by gilt nicht mit --pdf");
-    if (payroll.format == PayrollFormat::Xlsx) {
-      throw UsageError("--group-by gilt nicht mit --format xlsx");
-    }
   }
   for (const MinimumPieces& rule : payroll.rules.minimum) {
     if (!EffectiveSet(payroll.denominations, payroll.rules).Contains(rule.index)) {

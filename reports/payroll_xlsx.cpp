@@ -135,10 +135,16 @@ class XlsxBook {
     if (departmentColumn_ != 0) WriteText(row, departmentColumn_, payee.department, payee.line);
   }
 
+  void SetGroups(const std::string& label, const std::vector<PayrollGroup>& groups) {
+    groupLabel_ = label;
+    groups_ = &groups;
+  }
+
   void Finish(const PayrollTotals& totals, const std::vector<BankOrderLine>* bankOrder,
               bool withEnvelopes, std::ostream& out) {
     if (book_ == nullptr) throw HeldOutputLost();
     WriteSums(totals, withEnvelopes);
+    if (!groupLabel_.empty()) WriteGroups();
     if (bankOrder != nullptr) WriteBankOrder(*bankOrder);
     SetProperties();
     const lxw_error closed = workbook_close(book_);
@@ -226,6 +232,34 @@ class XlsxBook {
     }
   }
 
+  // The subtotals on a sheet of their own, a row for each group as first seen in the list.
+  void WriteGroups() {
+    lxw_worksheet* sheet = workbook_add_worksheet(book_, "Abteilungen");
+    if (sheet == nullptr) throw HeldOutputLost();
+    Check(worksheet_write_string(sheet, 0, 0, groupLabel_.c_str(), bold_));
+    Check(worksheet_write_string(sheet, 0, 1, "Betrag", bold_));
+    Check(worksheet_write_string(sheet, 0, 2, "Personen", bold_));
+    for (std::size_t i = 0; i < pieceColumns_.size(); ++i) {
+      const std::string name = DenominationEuroText(pieceColumns_[i]) + " €";
+      Check(worksheet_write_string(sheet, 0, 3 + static_cast<lxw_col_t>(i), name.c_str(), bold_));
+    }
+    lxw_row_t row = 0;
+    for (const PayrollGroup& group : *groups_) {
+      ++row;
+      const std::string name = EscapeControls(group.name);
+      Check(worksheet_write_string(sheet, row, 0, name.c_str(), nullptr));
+      Check(worksheet_write_number(sheet, row, 1, Euros(group.totalCents), euro_));
+      Check(worksheet_write_number(sheet, row, 2, static_cast<double>(group.persons), nullptr));
+      for (std::size_t i = 0; i < pieceColumns_.size(); ++i) {
+        Check(worksheet_write_number(sheet, row, 3 + static_cast<lxw_col_t>(i),
+                                     static_cast<double>(group.pieces[pieceColumns_[i]]), nullptr));
+      }
+    }
+    Check(worksheet_set_column(sheet, 0, 0, 30, nullptr));
+    Check(worksheet_set_column(sheet, 1, 1, 14, nullptr));
+    worksheet_freeze_panes(sheet, 1, 0);
+  }
+
   void WriteBankOrder(const std::vector<BankOrderLine>& order) {
     lxw_worksheet* sheet = workbook_add_worksheet(book_, "Bankbestellung");
     if (sheet == nullptr) throw HeldOutputLost();
@@ -290,6 +324,8 @@ class XlsxBook {
   lxw_col_t numberColumn_ = 0;
   lxw_col_t departmentColumn_ = 0;
   lxw_col_t extraColumns_ = 0;
+  std::string groupLabel_;
+  const std::vector<PayrollGroup>* groups_ = nullptr;
   lxw_row_t rows_ = 0;
 };
 
@@ -308,6 +344,7 @@ void PayrollXlsxWriter::FormatHead(const PayrollTotals&, std::ostream&) const {}
 void PayrollXlsxWriter::FormatRest(const PayrollTotals& totals,
                                    const std::vector<BankOrderLine>* bankOrder, bool,
                                    std::ostream& out) const {
+  if (!GroupLabel().empty()) book_->SetGroups(GroupLabel(), Groups());
   book_->Finish(totals, bankOrder, Envelopes(), out);
 }
 

@@ -14,11 +14,12 @@ class XlsxBook;
 // column per chosen denomination, then the list's staff number and department where it has
 // them), amounts as numbers in euros, a frozen bold header with an
 // auto-filter, and the row "Summe" whose formulas add up each column weighed by the count (the
-// pieces of a row are those for one person), their results stored beside them; with a bank
-// order a second sheet "Bankbestellung". Each envelope becomes a row of the workbook as it comes
-// and waits in libxlsxwriter's temporary file, not in memory and not in the spool; the finished
-// workbook's bytes are the output. Raises HeldOutputLost where the workbook cannot be written,
-// and PayrollOverflow for more envelopes than a sheet has rows.
+// pieces of a row are those for one person), their results stored beside them; with subtotals
+// per department the sheet "Abteilungen", with a bank order the sheet "Bankbestellung". Each
+// envelope becomes a row of the workbook as it comes and waits in libxlsxwriter's temporary file,
+// not in memory and not in the spool; the finished workbook's bytes are the output. Raises
+// HeldOutputLost where the workbook cannot be written, and PayrollOverflow for more envelopes than
+// a sheet has rows.
 class PayrollXlsxWriter : public PayrollWriter {
  public:
   PayrollXlsxWriter(DenominationSet set, bool envelopes);

@@ -110,5 +110,21 @@ with zipfile.ZipFile(extra) as archive:
     xml = archive.read("xl/worksheets/sheet1.xml").decode()
 check("extra formulas", xml.count("<f>"), 17)
 
+# Subtotals per department on a sheet of their own, in the order the departments first appear.
+grouped = work / "gruppen.xlsx"
+(work / "gruppen.csv").write_text(
+    "Name;Betrag;Anzahl;Kostenstelle\nAnna;10,50;1;Küche\nBert;5;2;\nCem;0,70;1;Küche\n",
+    encoding="utf-8")
+run("--persons", str(work / "gruppen.csv"), "--group-by", "Kostenstelle", "--bank-order",
+    "--without", "500", "--format", "xlsx", "--output", str(grouped))
+book = openpyxl.load_workbook(grouped)
+check("grouped sheets", book.sheetnames, ["Umschläge", "Abteilungen", "Bankbestellung"])
+groups = [list(row) for row in book["Abteilungen"].iter_rows(values_only=True)]
+check("groups header", groups[0][:4] + groups[0][-1:], ["Kostenstelle", "Betrag", "Personen",
+                                                         "200 €", "0,01 €"])
+check("group Küche", groups[1], ["Küche", 11.2, 2, 0, 0, 0, 0, 1, 0, 0, 0, 2, 1, 0, 0, 0, 0])
+check("group without", groups[2], [None, 10, 2, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0])
+check("groups only", len(groups), 3)
+
 if failures:
     sys.exit("\n".join(failures))
