@@ -1,10 +1,11 @@
 # The libraries that read and write workbooks: libzip and expat to read .xlsx and .ods,
 # libxlsxwriter to write .xlsx, each with zlib. Found as plain headers and libraries, so that
 # Debian's packages and the static ones of the Windows build (found through CMAKE_PREFIX_PATH or
-# CMAKE_FIND_ROOT_PATH) serve alike.
+# CMAKE_FIND_ROOT_PATH) serve alike. Searched at every configure rather than cached, so that a new
+# folder of the Windows build's libraries is not shadowed by the one found before.
 function(pavenzo_workbook_library target header library)
-  find_path(${target}_INCLUDE_DIR ${header} REQUIRED)
-  find_library(${target}_LIBRARY NAMES ${library} REQUIRED)
+  find_path(${target}_INCLUDE_DIR ${header} NO_CACHE REQUIRED)
+  find_library(${target}_LIBRARY NAMES ${library} NO_CACHE REQUIRED)
   add_library(pavenzo::${target} UNKNOWN IMPORTED GLOBAL)
   set_target_properties(pavenzo::${target} PROPERTIES
     IMPORTED_LOCATION "${${target}_LIBRARY}"

@@ -22,6 +22,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(PAVENZO_BENCH OFF CACHE BOOL "Build the benchmarks (needs Google Benchmark)")
-# Until the workbook libraries are cross-built for Windows, the Windows programs read CSV lists
-# only and say so when given a workbook.
-set(PAVENZO_WORKBOOKS OFF CACHE BOOL "Read and write .xlsx and .ods workbooks")
+# The workbook libraries for Windows, as scripts/build-windows-libs.sh builds them:
+#   -DPAVENZO_WINDOWS_LIBS=<the folder it names last> -DPAVENZO_WORKBOOKS=ON
+# Without them the Windows programs read CSV lists only and say so when given a workbook.
+if(PAVENZO_WINDOWS_LIBS)
+  list(PREPEND CMAKE_FIND_ROOT_PATH ${PAVENZO_WINDOWS_LIBS})
+else()
+  set(PAVENZO_WORKBOOKS OFF CACHE BOOL "Read and write .xlsx and .ods workbooks")
+endif()

@@ -2,14 +2,16 @@
 # The Windows build of the whole program, shared by scripts/test-windows.sh and
 # scripts/package-windows.sh: Qt for Windows from the cache (built when missing), the picture
 # drawing tool and the Linux report command from a small native build (build-win-host), then the
-# cross build in build-win, warnings as errors. Sets WINDOWS_QT (Qt's folder), WINDOWS_BUILD and
+# cross build in build-win, warnings as errors, with the workbook libraries from the cache (built
+# when missing, static: nothing to deploy). Sets WINDOWS_QT (Qt's folder), WINDOWS_BUILD and
 # WINDOWS_HOST_BUILD (the build folders). Expects run_logged. PAVENZO_JOBS limits the compilers
 # run at once (the number of cores by default).
 
 windows_build() {
-  local jobs
+  local jobs libs
   jobs=${PAVENZO_JOBS:-$(nproc)}
   WINDOWS_QT=$(bash scripts/build-qt-windows.sh | tail -n 1)
+  libs=$(bash scripts/build-windows-libs.sh | tail -n 1)
   WINDOWS_BUILD=$PWD/build-win
   WINDOWS_HOST_BUILD=$PWD/build-win-host
 
@@ -24,6 +26,7 @@ windows_build() {
     -DCMAKE_TOOLCHAIN_FILE="$WINDOWS_QT/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
     -DPAVENZO_ARTWORK_RENDER="$WINDOWS_HOST_BUILD/resources/pavenzo_artwork_render" \
+    -DPAVENZO_WINDOWS_LIBS="$libs" -DPAVENZO_WORKBOOKS=ON \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAVENZO_WERROR=ON
   run_logged build cmake --build "$WINDOWS_BUILD" -j"$jobs"
 }
