@@ -46,6 +46,7 @@ class Payer {
         roundCents_(rules.roundCents) {}
 
   void Pay(const Payee& payee, const EnvelopeSink& paid, UnpayableLines& unpayable) {
+    if (roundCents_ == 0 && plain_) return PayFewest(payee, paid, unpayable);
     if (roundCents_ == 0) return PayCash(payee, payee, 0, paid, unpayable);
     Payee cash = payee;
     const std::int64_t transfer = payee.amountCents % roundCents_;
@@ -60,6 +61,13 @@ class Payer {
   }
 
  private:
+  // The usual case, kept apart from the rules: it is the whole cost of a large list's totals.
+  void PayFewest(const Payee& payee, const EnvelopeSink& paid, UnpayableLines& unpayable) {
+    if (!tally_.Add(payee)) return Refuse(payee, unpayable);
+    // Only an envelope needs its own breakdown; the totals break down each amount once.
+    if (paid) paid(Envelope{payee, *breakdown_.Of(payee.amountCents)});
+  }
+
   void PayCash(const Payee& payee, const Payee& cash, std::int64_t transfer,
                const EnvelopeSink& paid, UnpayableLines& unpayable) {
     std::optional<PieceCounts> pieces;
