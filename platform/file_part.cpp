@@ -70,28 +70,6 @@ std::streamsize FilePart::Buffer::ReadSome(char* into, std::streamsize size) {
   }
 }
 
-FilePart::Buffer::int_type FilePart::Buffer::underflow() {
-  if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-  const std::streamsize got = ReadSome(small_, sizeof small_);
-  if (got == 0) return traits_type::eof();
-  setg(small_, small_, small_ + got);
-  return traits_type::to_int_type(*gptr());
-}
-
-std::streamsize FilePart::Buffer::xsgetn(char_type* into, std::streamsize size) {
-  std::streamsize done = std::min<std::streamsize>(size, egptr() - gptr());
-  if (done > 0) {
-    std::memcpy(into, gptr(), static_cast<std::size_t>(done));
-    gbump(static_cast<int>(done));
-  }
-  while (done < size) {
-    const std::streamsize got = ReadSome(into + done, size - done);
-    if (got == 0) break;
-    done += got;
-  }
-  return done;
-}
-
 #ifdef _WIN32
 std::int64_t RegularFileSize(int descriptor) {
   struct _stat64 status {};

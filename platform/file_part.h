@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/read_buffer.h"
+
 #include <cstdint>
 #include <istream>
 #include <limits>
-#include <streambuf>
 
 namespace pavenzo {
 
@@ -20,22 +21,15 @@ class FilePart : public std::istream {
   FilePart& operator=(const FilePart&) = delete;
 
  private:
-  class Buffer : public std::streambuf {
+  class Buffer : public ReadBuffer {
    public:
     int descriptor = -1;
     std::uint64_t offset = 0;
     std::uint64_t left = 0;
 
-   protected:
-    int_type underflow() override;
-    std::streamsize xsgetn(char_type* into, std::streamsize size) override;
-
    private:
-    // Reads at most `size` bytes at `offset`; 0 only at the end of the part. Throws on a read
-    // error, which the stream turns into bad().
-    std::streamsize ReadSome(char* into, std::streamsize size);
-
-    char small_[4096];
+    // Reads at `offset`, at most to the end of the part.
+    std::streamsize ReadSome(char* into, std::streamsize size) override;
   };
 
   Buffer buffer_;

@@ -115,30 +115,6 @@ std::streamsize SystemInput::Buffer::ReadSome(char* into, std::streamsize size) 
   }
 }
 
-SystemInput::Buffer::int_type SystemInput::Buffer::underflow() {
-  if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-  const std::streamsize got = ReadSome(small_, sizeof small_);
-  if (got == 0) return traits_type::eof();
-  setg(small_, small_, small_ + got);
-  return traits_type::to_int_type(*gptr());
-}
-
-std::streamsize SystemInput::Buffer::xsgetn(char_type* into, std::streamsize size) {
-  std::streamsize done = std::min<std::streamsize>(size, egptr() - gptr());
-  if (done > 0) {
-    std::memcpy(into, gptr(), static_cast<std::size_t>(done));
-    gbump(static_cast<int>(done));
-  }
-  // A short count means the end of the input to the caller, so a pipe's partial reads are
-  // gathered until the request is full.
-  while (done < size) {
-    const std::streamsize got = ReadSome(into + done, size - done);
-    if (got == 0) break;
-    done += got;
-  }
-  return done;
-}
-
 SystemInput::Buffer::pos_type SystemInput::Buffer::seekoff(off_type offset,
                                                            std::ios_base::seekdir from,
                                                            std::ios_base::openmode) {
@@ -155,7 +131,7 @@ SystemInput::Buffer::pos_type SystemInput::Buffer::seekoff(off_type offset,
   }
   const long long moved = MoveTo(descriptor, static_cast<long long>(offset), SEEK_SET);
   if (moved < 0) return failed;
-  setg(small_, small_, small_);
+  DropReadAhead();
   return pos_type(static_cast<off_type>(moved));
 }
 

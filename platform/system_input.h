@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/read_buffer.h"
+
 #include <istream>
-#include <streambuf>
 #include <string>
 
 namespace pavenzo {
@@ -25,13 +26,11 @@ class SystemInput : public std::istream {
   int Descriptor() const { return buffer_.descriptor; }
 
  private:
-  class Buffer : public std::streambuf {
+  class Buffer : public ReadBuffer {
    public:
     int descriptor = -1;
 
    protected:
-    int_type underflow() override;
-    std::streamsize xsgetn(char_type* into, std::streamsize size) override;
     // The bytes left in a plain file, so that a reader can make room for a long line at once.
     std::streamsize showmanyc() override;
     // Moving works in a plain file only, so that a reader can tell whether it may read the
@@ -41,11 +40,7 @@ class SystemInput : public std::istream {
     pos_type seekpos(pos_type position, std::ios_base::openmode which) override;
 
    private:
-    // Reads at most `size` bytes; 0 only at the end. Throws on a read error, which the stream
-    // turns into bad().
-    std::streamsize ReadSome(char* into, std::streamsize size);
-
-    char small_[4096];
+    std::streamsize ReadSome(char* into, std::streamsize size) override;
   };
 
   Buffer buffer_;
