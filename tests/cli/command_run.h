@@ -1,8 +1,12 @@
 #pragma once
 
+#include "cli/report_command.h"
 #include "cli/stdout_clipboard.h"
 
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace pavenzo::cli {
 
@@ -23,5 +27,16 @@ struct CommandRun {
   std::string out;
   std::string err;
 };
+
+// Runs the command once with `in` as its standard input and catches what it writes; `services`
+// are what RunReportCommand takes after the streams (Word's automation, the PDF painting).
+template <typename... Services>
+CommandRun RunCaught(const std::vector<std::string>& args, std::istream& in,
+                     Services&&... services) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = RunReportCommand(args, {in, out, err}, std::forward<Services>(services)...);
+  return {status, out.str(), err.str()};
+}
 
 }  // namespace pavenzo::cli

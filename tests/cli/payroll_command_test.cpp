@@ -19,10 +19,7 @@ class PayrollCommandTest : public testing::TempDirTest {
  protected:
   CommandRun Command(const std::vector<std::string>& args, const std::string& input = "") {
     std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunReportCommand(args, {in, out, err}, automation);
-    return {status, out.str(), err.str()};
+    return RunCaught(args, in, automation);
   }
 
   testing::RecordingAutomation automation;

@@ -23,10 +23,7 @@ class PdfCommandTest : public testing::TempDirTest {
   CommandRun Command(const std::vector<std::string>& args, const PdfSupport& pdf,
                      const std::string& input = "") {
     std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunReportCommand(args, {in, out, err}, automation, pdf);
-    return {status, out.str(), err.str()};
+    return RunCaught(args, in, automation, pdf);
   }
 
   testing::RecordingAutomation automation;

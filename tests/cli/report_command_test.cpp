@@ -31,10 +31,7 @@ class ReportCommandTest : public testing::TempDirTest {
   }
 
   CommandRun Command(const std::vector<std::string>& args, std::istream& in) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunReportCommand(args, {in, out, err}, automation);
-    return {status, out.str(), err.str()};
+    return RunCaught(args, in, automation);
   }
 
   testing::RecordingAutomation automation;

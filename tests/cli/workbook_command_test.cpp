@@ -17,10 +17,7 @@ class WorkbookCommandTest : public testing::TempDirTest {
  protected:
   CommandRun Command(const std::vector<std::string>& args, const std::string& input = "") {
     std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunReportCommand(args, {in, out, err}, automation);
-    return {status, out.str(), err.str()};
+    return RunCaught(args, in, automation);
   }
 
   // Anna 1.234,56 € in row 2 of the sheet "Liste", Bert in row 3 with `bertAmount` as cell B3.
