@@ -12,21 +12,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 source scripts/lib/debian-source.sh
+source scripts/lib/mingw-toolchain.sh
 
 qt_version=6.4.2
 debian_version=6.4.2+dfsg-10
 cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/pavenzo
 
-toolchain='set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)'
+toolchain=$mingw_toolchain
 
 # Only what the window needs: Core, Gui, Widgets, PrintSupport, the windows and offscreen
 # platforms (the latter for the tests), the Windows styles and the gif, ico and jpeg formats.

@@ -17,6 +17,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/debian-source.sh
+source scripts/lib/mingw-toolchain.sh
 
 # Debian 12's source packages: name, Debian version, upstream version.
 packages=(
@@ -28,16 +29,7 @@ packages=(
 cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/pavenzo
 jobs=${PAVENZO_JOBS:-$(nproc)}
 
-toolchain='set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)'
+toolchain=$mingw_toolchain
 cflags=-O2
 
 # Every library: static, release, no tools, tests, examples or documentation.
