@@ -1,11 +1,11 @@
 // `pavenzo-report --word` as a script runs it, against the fake Word as a server process of its
 // own: the document is built through COM, and where that fails the report comes out instead.
+#include "tests/windows/clipboard_content.h"
 #include "tests/windows/com_test_support.h"
 #include "tests/windows/example_calls.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -36,29 +36,6 @@ std::string ExampleReportBytes() {
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-// The clipboard's single-byte text, without its terminating zero.
-std::string ClipboardText() {
-  std::string text;
-  if (!OpenClipboard(nullptr)) return text;
-  if (HANDLE data = GetClipboardData(CF_TEXT)) {
-    text = static_cast<const char*>(GlobalLock(data));
-    GlobalUnlock(data);
-  }
-  CloseClipboard();
-  return text;
-}
-
-void PutOnClipboard(const char* text) {
-  ASSERT_TRUE(OpenClipboard(nullptr));
-  EmptyClipboard();
-  const std::size_t size = std::strlen(text) + 1;
-  HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, size);
-  std::memcpy(GlobalLock(data), text, size);
-  GlobalUnlock(data);
-  SetClipboardData(CF_TEXT, data);
-  CloseClipboard();
-}
-
 const char FallbackNote[] =
     "Word ist nicht erreichbar; die Liste steht stattdessen in der Zwischenablage";
 
@@ -79,13 +56,13 @@ TEST_F(ReportCommandThroughCom, BuildsTheDocumentAndLeavesWordOpen) {
 }
 
 TEST_F(ReportCommandThroughCom, ARefusedCallPutsTheReportOnTheClipboardAndEndsWithStatusFour) {
-  PutOnClipboard("alt");
+  ASSERT_TRUE(comtest::PutOnClipboard("alt"));
   comtest::ServerProcess server(L"AutoFitBehavior", 1);
   ASSERT_TRUE(server.Started());
   const comtest::ProgramRun run = comtest::RunProgram(WordCommand);
   EXPECT_EQ(run.exitCode, 4u);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(ClipboardText(), ExampleReportBytes());
+  EXPECT_EQ(comtest::ClipboardText(), ExampleReportBytes());
   EXPECT_NE(run.err.find(FallbackNote), std::string::npos) << run.err;
   const std::vector<std::string> calls = server.Calls();
   ASSERT_GE(calls.size(), 2u);
@@ -94,12 +71,12 @@ TEST_F(ReportCommandThroughCom, ARefusedCallPutsTheReportOnTheClipboardAndEndsWi
 }
 
 TEST_F(ReportCommandThroughCom, WithoutWordPutsTheReportOnTheClipboardAndEndsWithStatusFour) {
-  PutOnClipboard("alt");
+  ASSERT_TRUE(comtest::PutOnClipboard("alt"));
   comtest::UnregisterClassName(L"Word.Application");
   const comtest::ProgramRun run = comtest::RunProgram(WordCommand);
   EXPECT_EQ(run.exitCode, 4u);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(ClipboardText(), ExampleReportBytes());
+  EXPECT_EQ(comtest::ClipboardText(), ExampleReportBytes());
   EXPECT_NE(run.err.find(FallbackNote), std::string::npos) << run.err;
 }
 

@@ -3,10 +3,10 @@
 #include "platform/single_byte_clipboard.h"
 
 #include "platform/platform_error.h"
+#include "tests/windows/clipboard_content.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <optional>
 #include <string>
 #include <thread>
@@ -16,30 +16,18 @@
 namespace pavenzo {
 namespace {
 
-std::optional<std::string> ClipboardBytes(UINT format) {
-  if (!OpenClipboard(nullptr)) return std::nullopt;
-  std::optional<std::string> bytes;
-  if (HANDLE data = GetClipboardData(format)) {
-    const char* text = static_cast<const char*>(GlobalLock(data));
-    bytes = std::string(text, GlobalSize(data));
-    GlobalUnlock(data);
-  }
-  CloseClipboard();
-  return bytes;
-}
-
 TEST(SingleByteClipboard, HoldsTheBytesWithTheirZeroAsSingleByteText) {
   const std::string report =
       "St\xfc"
       "ckelungsliste\r\nSumme:   1,00  \x80\r\n";
   PutSingleByteText(report);
-  const std::optional<std::string> held = ClipboardBytes(CF_TEXT);
+  const std::optional<std::string> held = comtest::ClipboardBytes(CF_TEXT);
   ASSERT_TRUE(held.has_value());
   // The block may be larger than asked for; the text ends at its zero.
   ASSERT_GE(held->size(), report.size() + 1);
   EXPECT_EQ(held->substr(0, report.size() + 1), report + '\0');
   // Read as Unicode, the bytes are Windows-1252: byte 128 is the euro sign.
-  const std::optional<std::string> wide = ClipboardBytes(CF_UNICODETEXT);
+  const std::optional<std::string> wide = comtest::ClipboardBytes(CF_UNICODETEXT);
   ASSERT_TRUE(wide.has_value());
   const std::wstring text(reinterpret_cast<const wchar_t*>(wide->data()), report.size());
   EXPECT_EQ(text.substr(2, 1), L"\u00fc");
@@ -67,9 +55,7 @@ TEST(SingleByteClipboard, AClipboardHeldElsewhereRaisesAndKeepsItsContent) {
   holder.join();
   CloseHandle(opened);
   CloseHandle(done);
-  const std::optional<std::string> held = ClipboardBytes(CF_TEXT);
-  ASSERT_TRUE(held.has_value());
-  EXPECT_EQ(std::string(held->c_str()), "alt");
+  EXPECT_EQ(comtest::ClipboardText(), "alt");
 }
 
 }  // namespace

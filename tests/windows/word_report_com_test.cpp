@@ -4,13 +4,14 @@
 #include "platform/automation.h"
 #include "reports/clipboard_report.h"
 #include "reports/word_report.h"
+#include "support/fake_services.h"
+#include "support/sheet_rows.h"
 #include "tests/windows/com_test_support.h"
 #include "tests/windows/example_calls.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,36 +20,14 @@
 namespace pavenzo {
 namespace {
 
-class RecordingClipboard : public Clipboard {
- public:
-  void SetReport(const std::string& cp1252) override { report = cp1252; }
-  void SetText(const std::string& utf8) override { report = utf8; }
-  std::optional<std::string> Text() const override { return report; }
-  std::optional<std::string> report;
-};
-
-class CountingBeeper : public Beeper {
- public:
-  void Beep() override { ++beeps; }
-  int beeps = 0;
-};
-
-// The sheet whose result lists every kind of note and most coins.
-void FillExample(PayoutSheet& sheet) {
-  const char* rows[][2] = {{"5027,50", "1"}, {"2988,91", "3"}, {"2103,75", "7"}, {"1999,75", "21"}};
-  for (int row = 0; row < 4; ++row) {
-    sheet.SetText(AmountField(row), rows[row][0]);
-    sheet.SetText(CountField(row), rows[row][1]);
-  }
-  ASSERT_TRUE(sheet.Calculate().ok);
-  ASSERT_EQ(sheet.SumText(), "70.715,23");
-}
-
 class WordReportThroughCom : public ::testing::Test {
  protected:
   void SetUp() override {
     comtest::RegisterClassName(L"Word.Application");
-    FillExample(sheet_);
+    // The sheet whose result lists every kind of note and most coins.
+    testing::FillRows(sheet_, testing::ExampleRows());
+    ASSERT_TRUE(sheet_.Calculate().ok);
+    ASSERT_EQ(sheet_.SumText(), "70.715,23");
   }
   void TearDown() override { comtest::UnregisterClassName(L"Word.Application"); }
 
@@ -58,8 +37,8 @@ class WordReportThroughCom : public ::testing::Test {
 
   std::unique_ptr<automation::Automation> automation_ = automation::MakeSystemAutomation();
   PayoutSheet sheet_;
-  RecordingClipboard clipboard_;
-  CountingBeeper beeper_;
+  testing::FakeClipboard clipboard_;
+  testing::CountingBeeper beeper_;
   std::vector<bool> cursor_;
 };
 
@@ -72,6 +51,7 @@ TEST_F(WordReportThroughCom, BuildsTheDocumentWithExactlyWordsCallSequence) {
     EXPECT_EQ(comtest::Lines(server.Calls()), comtest::Lines(comtest::ExampleReportCalls(1)));
     EXPECT_EQ(beeper_.beeps, 0);
     EXPECT_FALSE(clipboard_.report.has_value());
+    EXPECT_FALSE(clipboard_.text.has_value());
     EXPECT_EQ(cursor_, (std::vector<bool>{true, false}));
   }
   // Leaving the program asks Word to quit, and nothing else.
