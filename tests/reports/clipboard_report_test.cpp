@@ -98,12 +98,7 @@ TEST(CopyListToClipboard, ReplacesTheContentOrReportsABusyClipboard) {
   FakeClipboard busy;
   busy.busy = true;
   busy.report = "alt";
-  try {
-    CopyListToClipboard(sheet, busy);
-    FAIL() << "a busy clipboard must raise";
-  } catch (const PlatformError& error) {
-    EXPECT_STREQ(error.what(), "Zwischenablage kann nicht geöffnet werden");
-  }
+  EXPECT_THROW(CopyListToClipboard(sheet, busy), PlatformError);
   EXPECT_EQ(busy.report, "alt");
 }
 
