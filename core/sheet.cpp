@@ -40,6 +40,18 @@ constexpr bool IsDecadeSeries() {
 }
 static_assert(IsDecadeSeries() && DenominationCents.size() == 15);
 
+// Adds `count` envelopes of `cents` as the greedy breakdown pays them, digit by digit.
+void AddGreedyPieces(std::uint32_t cents, std::uint64_t count, PieceCounts& pieces) {
+  const std::uint32_t digits[5] = {cents / 10000, cents / 1000 % 10, cents / 100 % 10,
+                                   cents / 10 % 10, cents % 10};
+  for (std::size_t decade = 0; decade < 5; ++decade) {
+    const std::uint32_t digit = digits[decade];
+    pieces[3 * decade] += count * (digit / 5);
+    pieces[3 * decade + 1] += count * (digit % 5 / 2);
+    pieces[3 * decade + 2] += count * (digit % 5 % 2);
+  }
+}
+
 // Calculating is true while a calculation runs and false again on every way out of it.
 class CalculatingScope {
  public:
@@ -271,7 +283,7 @@ Outcome PayoutSheet::Normalized(std::size_t filled) {
 
 // The first normalised row the chosen denominations cannot pay.
 std::optional<int> PayoutSheet::FirstUnpayable(const RowValues& values, std::size_t filled) const {
-  for (std::size_t row = 0; breakdown_ != nullptr && row < filled; ++row) {
+  for (std::size_t row = 0; breakdown_ && row < filled; ++row) {
     if (!breakdown_->Of(values[row].cents)) return static_cast<int>(row);
   }
   return std::nullopt;
@@ -342,29 +354,24 @@ void PayoutSheet::AddBreakdown(std::uint64_t count, double amount) {
   AddBreakdowns(&row, 1);
 }
 
-// The pieces add up in local counters first; the tallies are written once at the end. A chosen
-// breakdown pays each amount with its own set; an amount it cannot pay adds nothing.
+// One envelope as the chosen denominations pay it, with the minimum pieces where there are any.
+std::optional<PieceCounts> PayoutSheet::ChosenPieces(std::int64_t cents) const {
+  if (minimum_.empty()) return breakdown_->Of(cents);
+  return MinimumBreakdown(*breakdown_, minimum_).Of(cents);
+}
+
+// The pieces add up in local counters first; the tallies are written once at the end. Chosen
+// denominations pay each amount with their own set; an amount they cannot pay adds nothing.
 void PayoutSheet::AddBreakdowns(const RowValue* rows, std::size_t rowCount) {
   PieceCounts pieces{};
   static_assert(pieces.size() ==
                 std::tuple_size_v<decltype(euroTally_)> + std::tuple_size_v<decltype(centTally_)>);
-  for (std::size_t i = 0; i < rowCount && breakdown_ != nullptr; ++i) {
-    const std::optional<PieceCounts> paid =
-        minimum_ ? minimum_->Of(rows[i].cents) : breakdown_->Of(rows[i].cents);
-    if (!paid) continue;
+  for (std::size_t i = 0; i < rowCount; ++i) {
     const auto count = static_cast<std::uint64_t>(rows[i].count);
-    for (std::size_t k = 0; k < pieces.size(); ++k) pieces[k] += count * (*paid)[k];
-  }
-  for (std::size_t i = 0; i < rowCount && breakdown_ == nullptr; ++i) {
-    const auto cents = static_cast<std::uint32_t>(rows[i].cents);
-    const auto count = static_cast<std::uint64_t>(rows[i].count);
-    const std::uint32_t digits[5] = {cents / 10000, cents / 1000 % 10, cents / 100 % 10,
-                                     cents / 10 % 10, cents % 10};
-    for (std::size_t decade = 0; decade < 5; ++decade) {
-      const std::uint32_t digit = digits[decade];
-      pieces[3 * decade] += count * (digit / 5);
-      pieces[3 * decade + 1] += count * (digit % 5 / 2);
-      pieces[3 * decade + 2] += count * (digit % 5 % 2);
+    if (!breakdown_) {
+      AddGreedyPieces(static_cast<std::uint32_t>(rows[i].cents), count, pieces);
+    } else if (const std::optional<PieceCounts> paid = ChosenPieces(rows[i].cents)) {
+      for (std::size_t k = 0; k < pieces.size(); ++k) pieces[k] += count * (*paid)[k];
     }
   }
   for (std::size_t i = 0; i < euroTally_.size(); ++i) euroTally_[i].Pieces += pieces[i];
@@ -408,11 +415,20 @@ PieceCounts PayoutSheet::Pieces() const {
   return pieces;
 }
 
-void PayoutSheet::UseBreakdown(const ExactBreakdown* breakdown,
-                               const std::vector<MinimumPieces>& minimum) {
-  breakdown_ = breakdown;
-  minimum_.reset();
-  if (breakdown != nullptr && !minimum.empty()) minimum_.emplace(*breakdown, minimum);
+void PayoutSheet::PayWith(DenominationSet set, std::vector<MinimumPieces> minimum) {
+  if (set == DenominationSet::All() && minimum.empty()) {
+    breakdown_.reset();
+  } else if (!breakdown_ || breakdown_->Set() != set) {
+    // A new rule alone keeps the breakdown.
+    breakdown_.emplace(set);
+  }
+  minimum_ = std::move(minimum);
+  ClearResult();
+}
+
+void PayoutSheet::PayWith(ExactBreakdown breakdown, std::vector<MinimumPieces> minimum) {
+  breakdown_ = std::move(breakdown);
+  minimum_ = std::move(minimum);
   ClearResult();
 }
 

@@ -93,13 +93,15 @@ class PayoutSheet {
   // Adds the pieces for `count` persons paid `amount` euros each to the tallies.
   void AddBreakdown(std::uint64_t count, double amount);
 
-  // The breakdown that Calculate uses: none, the default, is the greedy one of every
-  // denomination; an exact breakdown pays with its set only, and an amount it cannot pay stops
-  // the calculation like an invalid amount, with a message. With `minimum` each envelope holds
-  // those pieces where its amount allows, as MinimumBreakdown pays; it needs a breakdown. The
-  // result is cleared. The breakdown must live as long as it is in use.
-  void UseBreakdown(const ExactBreakdown* breakdown,
-                    const std::vector<MinimumPieces>& minimum = {});
+  // The denominations Calculate pays with. Every denomination and no minimum, the default, is
+  // the greedy breakdown as always; otherwise each row is paid exactly with `set` only, and an
+  // amount it cannot pay stops the calculation like an invalid amount, with a message. With
+  // `minimum` each envelope holds those pieces where its amount allows, as MinimumBreakdown
+  // pays. The result is cleared.
+  void PayWith(DenominationSet set, std::vector<MinimumPieces> minimum = {});
+  // Pays with the set of a breakdown already built, as the other PayWith does with that set
+  // (building one takes a few milliseconds; a copy of it far less).
+  void PayWith(ExactBreakdown breakdown, std::vector<MinimumPieces> minimum = {});
 
   bool Calculating() const { return calculating_; }
   // A result exists exactly while the sum text is non-empty.
@@ -147,6 +149,7 @@ class PayoutSheet {
   void PutText(FieldRef field, std::string_view text);
   void Changed(FieldRef field);
   void ShowAmount(int row, std::int64_t cents);
+  std::optional<PieceCounts> ChosenPieces(std::int64_t cents) const;
   void AddBreakdowns(const RowValue* rows, std::size_t rowCount);
 
   void EditChange(FieldRef field);
@@ -169,9 +172,10 @@ class PayoutSheet {
   std::array<rc, 9> euroTally_;
   std::array<rc, 6> centTally_;
   SheetObserver* observer_ = nullptr;
-  const ExactBreakdown* breakdown_ = nullptr;
-  // Set while the breakdown pays minimum pieces too.
-  std::optional<MinimumBreakdown> minimum_;
+  // Set while the sheet pays with chosen denominations.
+  std::optional<ExactBreakdown> breakdown_;
+  // The pieces each envelope holds at least, with the chosen denominations.
+  std::vector<MinimumPieces> minimum_;
 };
 
 }  // namespace pavenzo

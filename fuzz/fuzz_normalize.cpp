@@ -149,14 +149,22 @@ std::string PickText(FuzzedDataProvider& input, Column column) {
   return input.PickValueInArray(Counts);
 }
 
-const pavenzo::ExactBreakdown* PickBreakdown(FuzzedDataProvider& input) {
-  // Without 0,01 €; without 0,02 € and 0,01 €; notes only.
-  static const pavenzo::ExactBreakdown withoutOne(pavenzo::DenominationSet::All().Without(14));
-  static const pavenzo::ExactBreakdown withoutSmall(
-      pavenzo::DenominationSet::All().Without(14).Without(13));
-  static const pavenzo::ExactBreakdown notes(pavenzo::DenominationSet::FromBits(0x7F));
-  static const pavenzo::ExactBreakdown* const choices[] = {nullptr, &withoutOne, &withoutSmall,
-                                                           &notes};
+// Every denomination (the greedy breakdown), without 0,01 €, without 0,02 € and 0,01 €, notes
+// only. The breakdowns are built once: the sheet gets a copy, the model the same breakdown.
+struct Choice {
+  pavenzo::DenominationSet set;
+  const pavenzo::ExactBreakdown* breakdown;
+};
+
+Choice PickChoice(FuzzedDataProvider& input) {
+  using pavenzo::DenominationSet;
+  static const pavenzo::ExactBreakdown withoutOne(DenominationSet::All().Without(14));
+  static const pavenzo::ExactBreakdown withoutSmall(DenominationSet::All().Without(14).Without(13));
+  static const pavenzo::ExactBreakdown notes(DenominationSet::FromBits(0x7F));
+  static const Choice choices[] = {{DenominationSet::All(), nullptr},
+                                   {withoutOne.Set(), &withoutOne},
+                                   {withoutSmall.Set(), &withoutSmall},
+                                   {notes.Set(), &notes}};
   return input.PickValueInArray(choices);
 }
 
@@ -205,10 +213,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (want.ok) FUZZ_CHECK(sheet.GrandTotalCents() == model.TotalCents());
         break;
       }
-      case 4:
-        breakdown = PickBreakdown(input);
-        sheet.UseBreakdown(breakdown);
+      case 4: {
+        const Choice choice = PickChoice(input);
+        breakdown = choice.breakdown;
+        if (choice.breakdown != nullptr) {
+          sheet.PayWith(*choice.breakdown);
+        } else {
+          sheet.PayWith(choice.set);
+        }
         break;
+      }
       case 5:
         sheet.ClearResult();
         break;

@@ -73,6 +73,8 @@ class TForm1 : public QWidget, public Commands, private SheetObserver, private B
   const QRegion& WindowRegion() const { return windowRegion_; }
 
   PayoutSheet& Sheet() { return sheet_; }
+  // When a command applies, as the command table names it; for the window's menus too.
+  bool ConditionHolds(Condition condition) const { return Holds(condition, sheet_, backup_); }
   const SheetBackup& Backup() const { return backup_; }
   CommandButton& Button(ButtonId id) { return *buttons_[static_cast<int>(id)]; }
   TREdit* Edit(FieldRef field);

@@ -22,7 +22,7 @@ void TForm1::CreateButtons() {
 }
 
 bool TForm1::CommandApplies(ButtonId id) const {
-  return Holds(CommandOf(id).applies, sheet_, backup_);
+  return ConditionHolds(CommandOf(id).applies);
 }
 
 // Any mouse button: the press shows the button down where its command applies.

@@ -20,8 +20,6 @@ struct DenominationChoice {
   bool AllChosen() const { return set == DenominationSet::All(); }
   // Whether the list pays as it always did: every denomination and no rule.
   bool Plain() const { return AllChosen() && !rules.Any(); }
-  // Whether the sheet's result list pays as it always did; the rounding is the persons list's.
-  bool SheetAsAlways() const { return AllChosen() && !rules.maxNote && rules.minimum.empty(); }
   friend bool operator==(const DenominationChoice&, const DenominationChoice&) = default;
 };
 

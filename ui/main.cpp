@@ -9,6 +9,7 @@
 #include "ui/printing/loaded_printing.h"
 #include "ui/printing/print_dialogs.h"
 #include "ui/result_menu.h"
+#include "ui/sheet_denominations.h"
 #include "ui/start_options.h"
 #include "ui/widgets/file_dialogs.h"
 #include "ui/widgets/first_frame.h"
@@ -89,8 +90,9 @@ int main(int argc, char* argv[]) {
   form1.Cascade(slot.Number());
   pavenzo::TForm2 form2(&form1);
   form1.SetHelpWindow(&form2);
+  auto* denominations = new pavenzo::SheetDenominations(form1, settings);
   auto* resultMenu = new pavenzo::ResultMenu(
-      form1,
+      form1, *denominations,
       {printDialogs, denominationAsker, errors, clipboard, settings, printing, recordHeaderAsker});
   new pavenzo::FileDrops(
       {&form1, form1.lv, [&form1](const std::string& path) { form1.LoadValuesFrom(path); },

@@ -1,20 +1,16 @@
 #include "ui/result_menu.h"
 
-#include "core/exact_breakdown.h"
 #include "print/pdf_file.h"
 #include "print/record_painter.h"
 #include "print/report_document.h"
 #include "reports/payroll_lines.h"
 #include "reports/report_content.h"
 #include "ui/Unit1.h"
-#include "ui/denomination_hint.h"
 #include "ui/persons_list_file.h"
-#include "ui/widgets/picture.h"
+#include "ui/sheet_denominations.h"
 
 #include <QKeySequence>
-#include <QLabel>
 #include <QMenu>
-#include <QSettings>
 #include <QShortcut>
 #include <QTreeWidget>
 
@@ -22,67 +18,36 @@
 
 namespace pavenzo {
 
-ResultMenu::ResultMenu(TForm1& form, Dependencies dependencies)
+ResultMenu::ResultMenu(TForm1& form, SheetDenominations& denominations, Dependencies dependencies)
     : QObject(&form),
       form_(form),
+      denominations_(denominations),
       dependencies_(dependencies),
-      choice_(LoadDenominationChoice(dependencies.settings)),
       recordHeader_(LoadRecordHeader(dependencies.settings)) {
   CreateActions();
   AttachToResultList();
-  CreateHint();
-  ApplyChoice();
-}
-
-void ResultMenu::CreateHint() {
-  const QLabel* maker = form_.Label3;
-  hint_ = new QLabel(&form_);
-  hint_->setObjectName(QStringLiteral("denominationHint"));
-  hint_->setFont(maker->font());
-  hint_->setPalette(maker->palette());
-  hint_->setCursor(maker->cursor());
-  const int left = maker->geometry().right() + 12;
-  hint_->setGeometry(left, maker->y(), form_.width() - left - 12, maker->height());
-  // Under the inactive snapshot, so that it is greyed with the rest of the window.
-  if (form_.Snapshot) hint_->stackUnder(form_.Snapshot);
-  hint_->hide();
-}
-
-// Cut with "…" where the line is too long for its place; the whole text stays readable as the
-// tool tip and for the screen reader.
-void ResultMenu::ShowHint(const QString& text) {
-  hint_->setText(hint_->fontMetrics().elidedText(text, Qt::ElideRight, hint_->width()));
-  hint_->setToolTip(text);
-  hint_->setAccessibleDescription(text);
-}
-
-// Every denomination chosen and no rule, the sheet keeps its own breakdown and the window is as
-// it was.
-void ResultMenu::ApplyChoice() {
-  std::unique_ptr<ExactBreakdown> next;
-  if (!choice_.SheetAsAlways()) {
-    next = std::make_unique<ExactBreakdown>(EffectiveSet(choice_.set, choice_.rules));
-  }
-  form_.Sheet().UseBreakdown(next.get(), choice_.rules.minimum);
-  breakdown_ = std::move(next);
-  ShowHint(QString::fromStdString(DenominationHintText(choice_)));
-  hint_->setVisible(!choice_.Plain());
 }
 
 void ResultMenu::CreateActions() {
   menu_ = new QMenu(&form_);
   menu_->setObjectName(QStringLiteral("resultPop"));
-  print_ = menu_->addAction(QStringLiteral("&Drucken…"), this, &ResultMenu::PrintList);
-  savePdf_ =
-      menu_->addAction(QStringLiteral("Als &PDF speichern…"), this, &ResultMenu::SaveListAsPdf);
-  bankOrder_ = menu_->addAction(QStringLiteral("&Bankbestellung kopieren"), this,
-                                &ResultMenu::CopyBankOrder);
+  print_ = AddItem(QStringLiteral("&Drucken…"), &ResultMenu::PrintList, Condition::HasResult);
+  savePdf_ = AddItem(QStringLiteral("Als &PDF speichern…"), &ResultMenu::SaveListAsPdf,
+                     Condition::HasResult);
+  bankOrder_ = AddItem(QStringLiteral("&Bankbestellung kopieren"), &ResultMenu::CopyBankOrder,
+                       Condition::HasResult);
   menu_->addSeparator();
-  personsList_ = menu_->addAction(QStringLiteral("P&ersonenliste drucken…"), this,
-                                  &ResultMenu::PrintPersonsList);
-  denominations_ =
-      menu_->addAction(QStringLiteral("&Stückelung…"), this, &ResultMenu::ChooseDenominations);
+  personsList_ = AddItem(QStringLiteral("P&ersonenliste drucken…"), &ResultMenu::PrintPersonsList,
+                         Condition::Always);
+  chooseDenominations_ =
+      AddItem(QStringLiteral("&Stückelung…"), &ResultMenu::ChooseDenominations, Condition::Always);
   connect(menu_, &QMenu::aboutToShow, this, &ResultMenu::ShowEnabledStates);
+}
+
+QAction* ResultMenu::AddItem(const QString& text, void (ResultMenu::*action)(), Condition applies) {
+  QAction* item = menu_->addAction(text, this, action);
+  conditions_.emplace_back(item, applies);
+  return item;
 }
 
 void ResultMenu::AttachToResultList() {
@@ -116,14 +81,18 @@ void ResultMenu::PopupFromKeyboard() {
 
 // The list can only be printed while there is one.
 void ResultMenu::ShowEnabledStates() {
-  const bool hasResult = form_.Sheet().HasResult();
-  print_->setEnabled(hasResult);
-  savePdf_->setEnabled(hasResult);
-  bankOrder_->setEnabled(hasResult);
+  for (const auto& [item, applies] : conditions_) item->setEnabled(form_.ConditionHolds(applies));
+}
+
+bool ResultMenu::Applies(const QAction* item) const {
+  for (const auto& [known, applies] : conditions_) {
+    if (known == item) return form_.ConditionHolds(applies);
+  }
+  return false;
 }
 
 void ResultMenu::PrintList() {
-  if (!form_.Sheet().HasResult()) return;
+  if (!Applies(print_)) return;
   RunGuarded(dependencies_.errors, [this] {
     const print::Document document = print::ReportDocument(form_.Sheet());
     dependencies_.printing.Print(&form_, document, dependencies_.dialogs);
@@ -131,7 +100,7 @@ void ResultMenu::PrintList() {
 }
 
 void ResultMenu::SaveListAsPdf() {
-  if (!form_.Sheet().HasResult()) return;
+  if (!Applies(savePdf_)) return;
   RunGuarded(dependencies_.errors, [this] {
     const std::optional<std::string> path = dependencies_.dialogs.AskPdfPath(&form_);
     if (!path) return;
@@ -141,11 +110,11 @@ void ResultMenu::SaveListAsPdf() {
 }
 
 void ResultMenu::CopyBankOrder() {
-  if (!form_.Sheet().HasResult()) return;
+  if (!Applies(bankOrder_)) return;
   RunGuarded(dependencies_.errors, [this] {
     // The list's pieces, as the chosen denominations pay them, with the list's total.
     dependencies_.clipboard.SetText(
-        BankOrderClipboardText(BankOrder(form_.Sheet().Pieces(), choice_.packSizes),
+        BankOrderClipboardText(BankOrder(form_.Sheet().Pieces(), denominations_.Choice().packSizes),
                                MakeReportContent(form_.Sheet()).total));
   });
 }
@@ -157,7 +126,8 @@ void ResultMenu::PrintPersonsList() {
 
 void ResultMenu::PrintPersonsListFrom(const std::string& path) {
   RunGuarded(dependencies_.errors, [this, &path] {
-    print::RecordFacts facts = ReadRecordFacts(path, choice_);
+    const DenominationChoice& choice = denominations_.Choice();
+    print::RecordFacts facts = ReadRecordFacts(path, choice);
     dependencies_.dialogs.PersonsListRead(path);
     const std::optional<print::RecordHeader> header =
         dependencies_.recordHeader.Ask(&form_, recordHeader_);
@@ -166,17 +136,15 @@ void ResultMenu::PrintPersonsListFrom(const std::string& path) {
     SaveRecordHeader(dependencies_.settings, recordHeader_);
     facts.header = recordHeader_;
     const print::Document document =
-        print::RecordDocument(std::move(facts), RecordPass(path, choice_));
+        print::RecordDocument(std::move(facts), RecordPass(path, choice));
     dependencies_.printing.Print(&form_, document, dependencies_.dialogs);
   });
 }
 
 void ResultMenu::ChooseDenominations() {
-  const std::optional<DenominationChoice> chosen = dependencies_.denominations.Ask(&form_, choice_);
-  if (!chosen || *chosen == choice_) return;
-  choice_ = *chosen;
-  SaveDenominationChoice(dependencies_.settings, choice_);
-  ApplyChoice();
+  const std::optional<DenominationChoice> chosen =
+      dependencies_.denominationAsker.Ask(&form_, denominations_.Choice());
+  if (chosen) denominations_.Change(*chosen);
 }
 
 }  // namespace pavenzo

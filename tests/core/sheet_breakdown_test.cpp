@@ -12,10 +12,9 @@ using testing::ExampleRows;
 using testing::FillRows;
 
 TEST(SheetBreakdown, ChosenDenominationsPayEveryRowExactly) {
-  const ExactBreakdown without500(DenominationSet::All().Without(0));
   PayoutSheet sheet;
   FillRows(sheet, ExampleRows());
-  sheet.UseBreakdown(&without500);
+  sheet.PayWith(DenominationSet::All().Without(0));
   ASSERT_TRUE(sheet.Calculate().ok);
   EXPECT_EQ(sheet.GrandTotalCents(), 7071523);
   EXPECT_EQ(sheet.SumText(), "70.715,23");
@@ -26,8 +25,13 @@ TEST(SheetBreakdown, ChosenDenominationsPayEveryRowExactly) {
   EXPECT_EQ(sheet.Pieces()[0], 0u);
   EXPECT_EQ(sheet.Pieces()[1], 326u);
 
+  // A breakdown already built pays as its set does.
+  sheet.PayWith(ExactBreakdown(DenominationSet::All().Without(0)));
+  ASSERT_TRUE(sheet.Calculate().ok);
+  EXPECT_EQ(sheet.ResultLines().front(), (ResultLine{"326x", "200", "EURO"}));
+
   // Back to every denomination: the list of the greedy breakdown, as always.
-  sheet.UseBreakdown(nullptr);
+  sheet.PayWith(DenominationSet::All());
   EXPECT_FALSE(sheet.HasResult()) << "a new breakdown clears the result";
   ASSERT_TRUE(sheet.Calculate().ok);
   EXPECT_EQ(sheet.ResultLines().front(), (ResultLine{"116x", "500", "EURO"}));
@@ -35,10 +39,9 @@ TEST(SheetBreakdown, ChosenDenominationsPayEveryRowExactly) {
 }
 
 TEST(SheetBreakdown, AnAmountTheChoiceCannotPayIsMarkedWithAMessage) {
-  const ExactBreakdown withoutSmallCoins(DenominationSet::All().Without(13).Without(14));
   PayoutSheet sheet;
   FillRows(sheet, {{"10", "1"}, {"1.234,57", "2"}});
-  sheet.UseBreakdown(&withoutSmallCoins);
+  sheet.PayWith(DenominationSet::All().Without(13).Without(14));
   const Outcome outcome = sheet.Calculate();
   EXPECT_FALSE(outcome.ok);
   EXPECT_EQ(outcome.focus, AmountField(1));
@@ -48,6 +51,21 @@ TEST(SheetBreakdown, AnAmountTheChoiceCannotPayIsMarkedWithAMessage) {
   EXPECT_FALSE(sheet.HasResult());
   // The amounts keep the text they were typed in, as with an invalid amount.
   EXPECT_EQ(sheet.Amount(1), "1234,57");
+}
+
+TEST(SheetBreakdown, MinimumPiecesGoIntoEveryEnvelopeItsAmountAllows) {
+  PayoutSheet sheet;
+  FillRows(sheet, {{"180", "2"}, {"7", "1"}});
+  // One 5 € and two 1 € each: 180 € is 5 + 1 + 1 and then 173 € with the fewest pieces,
+  // 100 + 50 + 20 + 2 + 1; 7 € is 5 + 1 + 1.
+  sheet.PayWith(DenominationSet::All(), {{6, 1}, {8, 2}});
+  ASSERT_TRUE(sheet.Calculate().ok);
+  EXPECT_EQ(sheet.Pieces(), (PieceCounts{0, 0, 2, 2, 2, 0, 3, 2, 8, 0, 0, 0, 0, 0, 0}));
+
+  // Without the rule: 100 + 50 + 20 + 10 and 5 + 2, as always.
+  sheet.PayWith(DenominationSet::All());
+  ASSERT_TRUE(sheet.Calculate().ok);
+  EXPECT_EQ(sheet.Pieces(), (PieceCounts{0, 0, 2, 2, 2, 2, 1, 1, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST(SheetBreakdown, HintNamesWhatIsLeftOut) {

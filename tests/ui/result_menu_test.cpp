@@ -7,6 +7,7 @@
 #include "ui/persons_list_file.h"
 #include "ui/printing/print_dialogs.h"
 #include "ui/printing/system_printing.h"
+#include "ui/sheet_denominations.h"
 #include "ui/widgets/recent_files.h"
 
 #include <QCheckBox>
@@ -40,8 +41,10 @@ struct MenuFixture : FormFixture {
   explicit MenuFixture(const QString& settingsFile = QString())
       : settings(settingsFile.isEmpty() ? folder.filePath("pavenzo.ini") : settingsFile,
                  QSettings::IniFormat),
-        menu(new ResultMenu(*form, {printDialogs, denominations, errors, clipboard, settings,
-                                    printing, recordHeader})) {}
+        chosen(new SheetDenominations(*form, settings)),
+        menu(new ResultMenu(
+            *form, *chosen,
+            {printDialogs, denominations, errors, clipboard, settings, printing, recordHeader})) {}
 
   QTemporaryDir folder;
   FakePrintDialogs printDialogs;
@@ -49,6 +52,7 @@ struct MenuFixture : FormFixture {
   FakeRecordHeader recordHeader;
   QSettings settings;
   SystemPrinting printing;
+  SheetDenominations* chosen;
   ResultMenu* menu;
 
   // A right click on the result list, as the window system reports it.
@@ -327,16 +331,16 @@ class ResultMenuTest : public QObject {
     chosen.packSizes[14] = 100;
     {
       MenuFixture f(file);
-      QCOMPARE(f.menu->Choice(), DenominationChoice{});
+      QCOMPARE(f.chosen->Choice(), DenominationChoice{});
       f.denominations.answer.reset();  // cancelled
       f.menu->ChooseDenominations();
-      QCOMPARE(f.menu->Choice(), DenominationChoice{});
+      QCOMPARE(f.chosen->Choice(), DenominationChoice{});
       f.denominations.answer = chosen;
       f.menu->ChooseDenominations();
-      QCOMPARE(f.menu->Choice(), chosen);
+      QCOMPARE(f.chosen->Choice(), chosen);
     }
     MenuFixture again(file);
-    QCOMPARE(again.menu->Choice(), chosen);
+    QCOMPARE(again.chosen->Choice(), chosen);
     again.menu->ChooseDenominations();
     QCOMPARE(*again.denominations.shown, chosen);
   }
@@ -359,15 +363,15 @@ class ResultMenuTest : public QObject {
   // the maker label's line says so; choosing everything again brings the window back.
   void LeftOutDenominationsChangeTheListAndShowAHint() {
     MenuFixture f;
-    QVERIFY(!f.menu->Hint()->isVisible());
+    QVERIFY(!f.chosen->Hint()->isVisible());
     DenominationChoice without500;
     without500.set = DenominationSet::All().Without(0);
     f.denominations.answer = without500;
     f.menu->ChooseDenominations();
-    QVERIFY(f.menu->Hint()->isVisible());
-    QCOMPARE(f.menu->Hint()->text(), QString::fromUtf8("ohne 500 €"));
-    QCOMPARE(f.menu->Hint()->y(), f.form->Label3->y());
-    QVERIFY(f.menu->Hint()->geometry().right() < f.form->width());
+    QVERIFY(f.chosen->Hint()->isVisible());
+    QCOMPARE(f.chosen->Hint()->text(), QString::fromUtf8("ohne 500 €"));
+    QCOMPARE(f.chosen->Hint()->y(), f.form->Label3->y());
+    QVERIFY(f.chosen->Hint()->geometry().right() < f.form->width());
 
     f.Calculated();
     QTreeWidgetItem* first = f.form->lv->topLevelItem(0);
@@ -383,7 +387,7 @@ class ResultMenuTest : public QObject {
 
     f.denominations.answer = DenominationChoice{};
     f.menu->ChooseDenominations();
-    QVERIFY(!f.menu->Hint()->isVisible());
+    QVERIFY(!f.chosen->Hint()->isVisible());
     QVERIFY(!f.sheet().HasResult());
     f.form->Calculate();
     QCOMPARE(f.form->lv->topLevelItem(0)->text(1), QStringLiteral("116x"));
@@ -397,7 +401,7 @@ class ResultMenuTest : public QObject {
     four.set = DenominationSet::All().Without(0).Without(8).Without(13).Without(14);
     f.denominations.answer = four;
     f.menu->ChooseDenominations();
-    QLabel* hint = f.menu->Hint();
+    QLabel* hint = f.chosen->Hint();
     const QString whole = QString::fromUtf8("ohne 500 €, 1 €, 0,02 € und 0,01 €");
     QVERIFY2(hint->text().endsWith(QString::fromUtf8("…")), qPrintable(hint->text()));
     QVERIFY(whole.startsWith(hint->text().chopped(1)));
@@ -551,9 +555,9 @@ class ResultMenuTest : public QObject {
       f.menu->ChooseDenominations();
     }
     MenuFixture f(file);
-    QCOMPARE(f.menu->Choice(), chosen);
-    QVERIFY(f.menu->Hint()->isVisible());
-    QCOMPARE(f.menu->Hint()->toolTip(),
+    QCOMPARE(f.chosen->Choice(), chosen);
+    QVERIFY(f.chosen->Hint()->isVisible());
+    QCOMPARE(f.chosen->Hint()->toolTip(),
              QString::fromUtf8("größter Schein 100 €; mindestens 1 × 5 €, 2 × 1 €; "
                                "Personenliste bar auf 0,50 € abgerundet"));
 
@@ -575,7 +579,7 @@ class ResultMenuTest : public QObject {
     QVERIFY(listFile.open(QIODevice::WriteOnly));
     listFile.write("Anna;180,30\nBert;7,00\n");
     listFile.close();
-    const print::RecordFacts facts = ReadRecordFacts(list.toStdString(), f.menu->Choice());
+    const print::RecordFacts facts = ReadRecordFacts(list.toStdString(), f.chosen->Choice());
     PieceCounts pieces{};
     pieces[2] = 1;
     pieces[3] = 1;
@@ -595,9 +599,9 @@ class ResultMenuTest : public QObject {
     // No rule again: the window as it always was.
     f.denominations.answer = DenominationChoice{};
     f.menu->ChooseDenominations();
-    QVERIFY(!f.menu->Hint()->isVisible());
+    QVERIFY(!f.chosen->Hint()->isVisible());
     MenuFixture plain(file);
-    QCOMPARE(plain.menu->Choice(), DenominationChoice{});
+    QCOMPARE(plain.chosen->Choice(), DenominationChoice{});
   }
 
   // The rule fields, by keys and clicks: none at first; a note and pieces typed give the rules;
