@@ -419,7 +419,7 @@ void PayoutSheet::PayWith(DenominationSet set, std::vector<MinimumPieces> minimu
   if (set == DenominationSet::All() && minimum.empty()) {
     breakdown_.reset();
   } else if (!breakdown_ || breakdown_->Set() != set) {
-    // A new rule alone keeps the breakdown.
+    // Built anew for another set only: a new rule alone keeps the breakdown.
     breakdown_.emplace(set);
   }
   minimum_ = std::move(minimum);

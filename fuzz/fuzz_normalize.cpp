@@ -149,22 +149,15 @@ std::string PickText(FuzzedDataProvider& input, Column column) {
   return input.PickValueInArray(Counts);
 }
 
-// Every denomination (the greedy breakdown), without 0,01 €, without 0,02 € and 0,01 €, notes
-// only. The breakdowns are built once: the sheet gets a copy, the model the same breakdown.
-struct Choice {
-  pavenzo::DenominationSet set;
-  const pavenzo::ExactBreakdown* breakdown;
-};
-
-Choice PickChoice(FuzzedDataProvider& input) {
-  using pavenzo::DenominationSet;
-  static const pavenzo::ExactBreakdown withoutOne(DenominationSet::All().Without(14));
-  static const pavenzo::ExactBreakdown withoutSmall(DenominationSet::All().Without(14).Without(13));
-  static const pavenzo::ExactBreakdown notes(DenominationSet::FromBits(0x7F));
-  static const Choice choices[] = {{DenominationSet::All(), nullptr},
-                                   {withoutOne.Set(), &withoutOne},
-                                   {withoutSmall.Set(), &withoutSmall},
-                                   {notes.Set(), &notes}};
+// Without 0,01 €; without 0,02 € and 0,01 €; notes only; none stands for every denomination,
+// the greedy breakdown. Each is built once: the sheet gets a copy, the model the same one.
+const pavenzo::ExactBreakdown* PickBreakdown(FuzzedDataProvider& input) {
+  static const pavenzo::ExactBreakdown withoutOne(pavenzo::DenominationSet::All().Without(14));
+  static const pavenzo::ExactBreakdown withoutSmall(
+      pavenzo::DenominationSet::All().Without(14).Without(13));
+  static const pavenzo::ExactBreakdown notes(pavenzo::DenominationSet::FromBits(0x7F));
+  static const pavenzo::ExactBreakdown* const choices[] = {nullptr, &withoutOne, &withoutSmall,
+                                                           &notes};
   return input.PickValueInArray(choices);
 }
 
@@ -213,16 +206,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (want.ok) FUZZ_CHECK(sheet.GrandTotalCents() == model.TotalCents());
         break;
       }
-      case 4: {
-        const Choice choice = PickChoice(input);
-        breakdown = choice.breakdown;
-        if (choice.breakdown != nullptr) {
-          sheet.PayWith(*choice.breakdown);
+      case 4:
+        breakdown = PickBreakdown(input);
+        if (breakdown != nullptr) {
+          sheet.PayWith(*breakdown);
         } else {
-          sheet.PayWith(choice.set);
+          sheet.PayWith(pavenzo::DenominationSet::All());
         }
         break;
-      }
       case 5:
         sheet.ClearResult();
         break;
