@@ -10,9 +10,9 @@
 # PAVENZO_JOBS limits the compilers run at once (the number of cores by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
 source scripts/lib/debian-source.sh
 source scripts/lib/mingw-toolchain.sh
+source scripts/lib/cached-build.sh
 
 qt_version=6.4.2
 debian_version=6.4.2+dfsg-10
@@ -37,21 +37,7 @@ key=$(printf '%s\n' "$debian_version" "${configure_options[@]}" "${cmake_options
   "$toolchain" "$(x86_64-w64-mingw32-g++-posix --version | head -n 1)" | sha256sum | cut -c1-12)
 prefix=$cache_root/qt-$qt_version-$key
 
-# Written last, so a build that broke off is not taken for a finished one.
-stamp=$prefix/.built
-if [ -f "$stamp" ]; then
-  echo "$prefix"
-  exit 0
-fi
-
-mkdir -p "$cache_root"
-# Two runs at once (two worktrees, say) build it once: the second waits for the first.
-exec 9>"$cache_root/qt-$qt_version-$key.lock"
-flock 9
-if [ -f "$stamp" ]; then
-  echo "$prefix"
-  exit 0
-fi
+cached_build_take "$prefix"
 
 work=$cache_root/qt-$qt_version-$key.build
 rm -rf "$work"
@@ -76,6 +62,6 @@ if ! (cd "$work/build" &&
 fi
 
 rm -rf "$work"
-printf '%s\n' "${configure_options[@]}" >"$stamp"
+cached_build_stamp "$prefix" "${configure_options[@]}"
 echo "Qt $qt_version for Windows built in $((SECONDS - start)) s: $prefix" >&2
 echo "$prefix"

@@ -18,6 +18,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/debian-source.sh
 source scripts/lib/mingw-toolchain.sh
+source scripts/lib/cached-build.sh
 
 # Debian 12's source packages: name, Debian version, upstream version.
 packages=(
@@ -58,21 +59,7 @@ key=$(printf '%s\n' "${packages[@]}" "$cflags" "${common_options[@]}" "${libzip_
   "$(x86_64-w64-mingw32-gcc-posix --version | head -n 1)" | sha256sum | cut -c1-12)
 prefix=$cache_root/$name-$key
 
-# Written last, so a build that broke off is not taken for a finished one.
-stamp=$prefix/.built
-if [ -f "$stamp" ]; then
-  echo "$prefix"
-  exit 0
-fi
-
-mkdir -p "$cache_root"
-# Two runs at once (two worktrees, say) build them once: the second waits for the first.
-exec 9>"$prefix.lock"
-flock 9
-if [ -f "$stamp" ]; then
-  echo "$prefix"
-  exit 0
-fi
+cached_build_take "$prefix"
 
 work=$prefix.build
 rm -rf "$work" "$prefix"
@@ -126,6 +113,6 @@ for library in z zip expat xlsxwriter; do
   [ -f "$prefix/lib/lib$library.a" ] || { echo "lib$library.a is missing in $prefix" >&2; exit 1; }
 done
 rm -rf "$work"
-printf '%s\n' "${packages[@]}" >"$stamp"
+cached_build_stamp "$prefix" "${packages[@]}"
 echo "zlib, libzip, expat and libxlsxwriter for Windows built in $((SECONDS - start)) s: $prefix" >&2
 echo "$prefix"
