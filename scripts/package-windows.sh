@@ -14,17 +14,6 @@ bash scripts/install-deps.sh --windows
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-run_logged() {
-  local log=$work/$1.log
-  shift
-  if ! "$@" >"$log" 2>&1 </dev/null; then
-    mkdir -p build-win
-    cp "$log" build-win/"$(basename "$log")"
-    grep -E -m 40 'error|FAILED|Error' "$log" || tail -n 40 "$log"
-    echo "failed: $* (whole log: build-win/$(basename "$log"))" >&2
-    exit 1
-  fi
-}
 source scripts/lib/windows-build.sh
 windows_build
 

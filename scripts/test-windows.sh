@@ -31,18 +31,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Keeps the output short: a failed step shows its errors, and its whole log stays in build-win.
-run_logged() {
-  local log=$work/$1.log
-  shift
-  if ! "$@" >"$log" 2>&1 </dev/null; then
-    mkdir -p build-win
-    cp "$log" build-win/"$(basename "$log")"
-    grep -E -m 40 'error|FAILED|Error' "$log" || tail -n 40 "$log"
-    echo "failed: $* (whole log: build-win/$(basename "$log"))" >&2
-    exit 1
-  fi
-}
 source scripts/lib/windows-build.sh
 
 echo "== cross build (mingw-w64, Qt for Windows) in build-win"

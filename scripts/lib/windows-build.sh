@@ -4,8 +4,22 @@
 # drawing tool and the Linux report command from a small native build (build-win-host), then the
 # cross build in build-win, warnings as errors, with the workbook libraries from the cache (built
 # when missing, static: nothing to deploy). Sets WINDOWS_QT (Qt's folder), WINDOWS_BUILD and
-# WINDOWS_HOST_BUILD (the build folders). Expects run_logged. PAVENZO_JOBS limits the compilers
-# run at once (the number of cores by default).
+# WINDOWS_HOST_BUILD (the build folders). PAVENZO_JOBS limits the compilers run at once (the
+# number of cores by default). The caller's $work folder takes the steps' logs.
+
+# run_logged NAME COMMAND...: keeps the output short. A failed step shows its errors, its whole
+# log stays in build-win, and the script ends.
+run_logged() {
+  local log=$work/$1.log
+  shift
+  if ! "$@" >"$log" 2>&1 </dev/null; then
+    mkdir -p build-win
+    cp "$log" build-win/"$(basename "$log")"
+    grep -E -m 40 'error|FAILED|Error' "$log" || tail -n 40 "$log"
+    echo "failed: $* (whole log: build-win/$(basename "$log"))" >&2
+    exit 1
+  fi
+}
 
 windows_build() {
   local jobs libs
